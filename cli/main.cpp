@@ -1,0 +1,169 @@
+// lccalc-cli: the calculators for scripts.
+//
+//   lccalc-cli CALC FIELD...   one calculation; the result on stdout (exit 0),
+//                              the invalid-input text (exit 1) or the fault
+//                              (exit 2) on stderr; usage errors exit 64.
+//   lccalc-cli --batch         TAB-separated lines on stdin, one answer line
+//                              each on stdout.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "cli/calculator_table.h"
+#include "core/arithmetic_environment.h"
+#include "core/arithmetic_fault.h"
+#include "core/calc_outcome.h"
+#include "core/utf8_text.h"
+
+namespace {
+
+using lccalc::ArithmeticFault;
+using lccalc::CalcOutcome;
+using lccalc::cli::CalculatorInfo;
+
+constexpr int kExitResult = 0;
+constexpr int kExitInvalid = 1;
+constexpr int kExitFault = 2;
+constexpr int kExitUsage = 64;  // EX_USAGE
+
+void WriteOut(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+std::string UsageText() {
+    std::string text =
+        "Usage: lccalc-cli CALCULATOR FIELD...\n"
+        "       lccalc-cli --batch < lines\n"
+        "       lccalc-cli --help\n"
+        "\n"
+        "Each FIELD is taken exactly as the text of a window's field, even when it\n"
+        "looks like an option (-5, -, --). Calculators and their fields, in order:\n";
+    for (const CalculatorInfo& c : lccalc::cli::Calculators()) {
+        text += "  ";
+        text += c.name;
+        for (const auto& field : c.fields) {
+            text += ' ';
+            text += field.name;
+            if (!field.unit.empty()) {
+                text += '[';
+                text += field.unit;
+                text += ']';
+            }
+        }
+        text += "\n      ";
+        text += c.summary;
+        text += '\n';
+    }
+    text +=
+        "\n"
+        "Prints the result text and exits 0; prints \"Введено неверное значение !\" to\n"
+        "stderr and exits 1 for input that is not accepted; prints the arithmetic\n"
+        "fault (\"Floating point overflow.\") to stderr and exits 2.\n"
+        "\n"
+        "--batch reads lines of CALCULATOR<TAB>FIELD<TAB>FIELD... and answers each\n"
+        "with result<TAB>text, invalid, fault<TAB>Overflow|ZeroDivide|InvalidOperation\n"
+        "or error<TAB>reason.\n";
+    return text;
+}
+
+int UsageError(std::string_view reason) {
+    std::string text = "lccalc-cli: ";
+    text += reason;
+    text += "\nTry 'lccalc-cli --help' for the calculators and their fields.\n";
+    WriteOut(stderr, text);
+    return kExitUsage;
+}
+
+int RunOne(const CalculatorInfo& calculator, const std::vector<std::string>& fieldArgs) {
+    std::vector<std::u32string> texts;
+    for (const std::string& arg : fieldArgs) texts.push_back(lccalc::DecodeUtf8Lenient(arg));
+    try {
+        const CalcOutcome outcome = calculator.run(texts);
+        if (!outcome.isResult()) {
+            WriteOut(stderr, std::string(lccalc::kInvalidInputMessage) + "\n");
+            return kExitInvalid;
+        }
+        WriteOut(stdout, outcome.text + "\n");
+        return kExitResult;
+    } catch (const ArithmeticFault& fault) {
+        WriteOut(stderr, std::string(fault.message()) + ".\n");
+        return kExitFault;
+    }
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t tab = line.find('\t');
+        parts.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos) return parts;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+std::string AnswerBatchLine(std::string_view line) {
+    const std::vector<std::string_view> parts = SplitTabs(line);
+    const CalculatorInfo* calculator = lccalc::cli::FindCalculator(parts[0]);
+    if (calculator == nullptr) return "error\tunknown calculator";
+    if (parts.size() - 1 != calculator->fields.size()) {
+        return "error\t" + std::string(calculator->name) + " takes " + std::to_string(calculator->fields.size()) +
+               " fields, got " + std::to_string(parts.size() - 1);
+    }
+    std::vector<std::u32string> texts;
+    texts.reserve(parts.size() - 1);
+    for (std::size_t i = 1; i < parts.size(); ++i) texts.push_back(lccalc::DecodeUtf8Lenient(parts[i]));
+    try {
+        const CalcOutcome outcome = calculator->run(texts);
+        return outcome.isResult() ? "result\t" + outcome.text : "invalid";
+    } catch (const ArithmeticFault& fault) {
+        return "fault\t" + std::string(lccalc::FaultKindName(fault.kind()));
+    }
+}
+
+int RunBatch() {
+    const bool interactive = isatty(fileno(stdout)) != 0;
+    static char buffer[1 << 16];
+    if (!interactive) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    std::ios::sync_with_stdio(false);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        // Lines from a spreadsheet on another system may end in CR LF.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string answer = AnswerBatchLine(line);
+        answer += '\n';
+        WriteOut(stdout, answer);
+        if (interactive) std::fflush(stdout);
+    }
+    return std::fflush(stdout) == 0 ? kExitResult : kExitFault;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    lccalc::EstablishArithmeticEnvironment();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return UsageError("no calculator given");
+
+    const std::string& first = args[0];
+    if (first == "--help" || first == "-h") {
+        if (args.size() != 1) return UsageError("--help takes no arguments");
+        WriteOut(stdout, UsageText());
+        return kExitResult;
+    }
+    if (first == "--batch") {
+        if (args.size() != 1) return UsageError("--batch takes no arguments; the lines come on stdin");
+        return RunBatch();
+    }
+    if (!first.empty() && first[0] == '-') return UsageError("unknown option '" + first + "'");
+
+    const CalculatorInfo* calculator = lccalc::cli::FindCalculator(first);
+    if (calculator == nullptr) return UsageError("unknown calculator '" + first + "'");
+    args.erase(args.begin());
+    if (args.size() != calculator->fields.size()) {
+        return UsageError(std::string(calculator->name) + " takes " + std::to_string(calculator->fields.size()) +
+                          " fields, got " + std::to_string(args.size()));
+    }
+    return RunOne(*calculator, args);
+}

@@ -1,0 +1,138 @@
+#include "core/extended.h"
+
+#include "core/arithmetic_fault.h"
+#include "core/extended_internal.h"
+
+namespace lccalc {
+
+namespace detail {
+
+OperandClass Classify(Extended x) {
+    const std::uint16_t field = x.exponentField();
+    const std::uint64_t sig = x.significand();
+    const bool leadingBit = (sig & Extended::kIntegerBit) != 0;
+    if (field == Extended::kMaxExponentField) {
+        // Without the leading bit these are pseudo-infinities and pseudo-NaNs,
+        // which the x87 unit rejects as invalid operands.
+        if (!leadingBit) return OperandClass::Unsupported;
+        return (sig << 1) == 0 ? OperandClass::Infinity : OperandClass::NaN;
+    }
+    if (field == 0) return sig == 0 ? OperandClass::Zero : OperandClass::Finite;
+    // A non-zero exponent without the leading bit is an unnormal.
+    return leadingBit ? OperandClass::Finite : OperandClass::Unsupported;
+}
+
+Unpacked Unpack(Extended x) {
+    Unpacked u;
+    u.negative = x.signBit();
+    u.significand = x.significand();
+    // Exponent field 0 means the same power of two as field 1, with no
+    // implied leading bit (subnormals, and pseudo-denormals that carry one).
+    u.exponent = x.exponentField() == 0 ? 1 : x.exponentField();
+    const int shift = __builtin_clzll(u.significand);
+    u.significand <<= shift;
+    u.exponent -= shift;
+    return u;
+}
+
+void RaiseInvalid() { throw ArithmeticFault(FaultKind::InvalidOperation); }
+
+}  // namespace detail
+
+using detail::Classify;
+using detail::OperandClass;
+
+Extended Extended::fromUnsigned(std::uint64_t value) {
+    if (value == 0) return Extended{};
+    // value * 2^0 = value * 2^((bias + 127) - bias - 127): always exact.
+    return detail::RoundPack(false, kExponentBias + 127, detail::u128{value});
+}
+
+Extended Extended::fromInt(std::int64_t value) {
+    const bool negative = value < 0;
+    // The magnitude of INT64_MIN does not fit int64 but does fit uint64.
+    const std::uint64_t magnitude = negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+    const Extended positive = fromUnsigned(magnitude);
+    return negative ? -positive : positive;
+}
+
+bool Extended::isZero() const { return Classify(*this) == OperandClass::Zero; }
+bool Extended::isInfinite() const { return Classify(*this) == OperandClass::Infinity; }
+bool Extended::isNaN() const { return Classify(*this) == OperandClass::NaN; }
+bool Extended::isSupported() const { return Classify(*this) != OperandClass::Unsupported; }
+
+bool Extended::isFinite() const {
+    const OperandClass c = Classify(*this);
+    return c == OperandClass::Zero || c == OperandClass::Finite;
+}
+
+int Extended::binaryExponent() const {
+    return detail::Unpack(*this).exponent - kExponentBias;
+}
+
+namespace {
+
+// Orders the magnitude of a zero, finite or infinite operand.
+struct Magnitude {
+    int rank;  // 0 zero, 1 finite, 2 infinite
+    std::int32_t exponent;
+    std::uint64_t significand;
+};
+
+Magnitude MagnitudeOf(Extended x, OperandClass c) {
+    if (c == OperandClass::Zero) return {0, 0, 0};
+    if (c == OperandClass::Infinity) return {2, 0, 0};
+    const detail::Unpacked u = detail::Unpack(x);
+    return {1, u.exponent, u.significand};
+}
+
+int CompareMagnitudes(const Magnitude& a, const Magnitude& b) {
+    if (a.rank != b.rank) return a.rank < b.rank ? -1 : 1;
+    if (a.exponent != b.exponent) return a.exponent < b.exponent ? -1 : 1;
+    if (a.significand != b.significand) return a.significand < b.significand ? -1 : 1;
+    return 0;
+}
+
+// -1, 0 or 1; raises InvalidOperation for NaNs and rejected encodings.
+int Compare(Extended a, Extended b) {
+    const OperandClass ca = Classify(a);
+    const OperandClass cb = Classify(b);
+    if (ca == OperandClass::NaN || ca == OperandClass::Unsupported || cb == OperandClass::NaN ||
+        cb == OperandClass::Unsupported) {
+        detail::RaiseInvalid();
+    }
+    if (ca == OperandClass::Zero && cb == OperandClass::Zero) return 0;
+    const bool negA = ca != OperandClass::Zero && a.signBit();
+    const bool negB = cb != OperandClass::Zero && b.signBit();
+    if (negA != negB) return negA ? -1 : 1;
+    const int byMagnitude = CompareMagnitudes(MagnitudeOf(a, ca), MagnitudeOf(b, cb));
+    return negA ? -byMagnitude : byMagnitude;
+}
+
+}  // namespace
+
+bool operator==(Extended a, Extended b) { return Compare(a, b) == 0; }
+bool operator<(Extended a, Extended b) { return Compare(a, b) < 0; }
+
+std::int64_t Extended::toNearestInt64() const {
+    const OperandClass c = Classify(*this);
+    if (c == OperandClass::Zero) return 0;
+    if (c != OperandClass::Finite) detail::RaiseInvalid();
+    const detail::Unpacked u = detail::Unpack(*this);
+    const std::int32_t unbiased = u.exponent - kExponentBias;  // 2^unbiased <= |x|
+    if (unbiased > 63) detail::RaiseInvalid();
+    if (unbiased < -1) return 0;  // below one half
+
+    // Integer part and the bits below it, kept with 64 fraction bits.
+    const detail::u128 scaled = (detail::u128{u.significand} << 64) >> (63 - unbiased);  // value * 2^64
+    auto integer = static_cast<std::uint64_t>(scaled >> 64);
+    const auto fraction = static_cast<std::uint64_t>(scaled);
+    const std::uint64_t half = std::uint64_t{1} << 63;
+    if (fraction > half || (fraction == half && (integer & 1) != 0)) ++integer;
+
+    const std::uint64_t limit = u.negative ? (std::uint64_t{1} << 63) : (std::uint64_t{1} << 63) - 1;
+    if (integer > limit) detail::RaiseInvalid();
+    return u.negative ? static_cast<std::int64_t>(~integer + 1) : static_cast<std::int64_t>(integer);
+}
+
+}  // namespace lccalc

@@ -1,0 +1,48 @@
+// Real6: the 6-byte storage format of every input value, stored intermediate
+// and result.
+//
+// Read as one 48-bit little-endian integer: bits 0-7 the biased exponent b,
+// bits 8-46 the 39 fraction bits f, bit 47 the sign s. The value is 0 when
+// b = 0 (whatever the other bits hold; there is no negative zero), otherwise
+// (-1)^s * (1 + f / 2^39) * 2^(b - 129). No infinities, NaNs or subnormals:
+// magnitudes run from 2^-128 to (2 - 2^-39) * 2^126.
+//
+// load() is exact. store() rounds to 40 significant bits by the first dropped
+// bit alone (so an exact half goes away from zero), flushes magnitudes below
+// (1 - 2^-41) * 2^-128 to +0, and raises ArithmeticFault(Overflow) from
+// (2 - 2^-40) * 2^126 after rounding, and for infinities and NaNs. Since
+// store() is a static function that throws before anything is returned,
+// `x = Real6::store(v);` leaves x untouched on a fault.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/extended.h"
+
+namespace lccalc {
+
+class Real6 {
+public:
+    static constexpr int kExponentBias = 129;
+    static constexpr int kFractionBits = 39;
+    using Bytes = std::array<std::uint8_t, 6>;
+
+    constexpr Real6() = default;  // 0, six zero bytes
+    static constexpr Real6 fromBytes(const Bytes& bytes) {
+        Real6 r;
+        r.bytes_ = bytes;
+        return r;
+    }
+    constexpr const Bytes& bytes() const { return bytes_; }
+
+    Extended load() const;
+    static Real6 store(Extended value);
+
+    friend constexpr bool operator==(const Real6& a, const Real6& b) { return a.bytes_ == b.bytes_; }
+
+private:
+    Bytes bytes_{};
+};
+
+}  // namespace lccalc
