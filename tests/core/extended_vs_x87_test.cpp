@@ -1,0 +1,223 @@
+// Every software operation against the x87 unit, bit for bit, over random
+// and boundary-weighted operands. A fixed seed keeps the run repeatable.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "core/arithmetic_fault.h"
+#include "core/extended.h"
+#include "print_helpers.h"
+#include "x87_reference.h"
+
+namespace lccalc::test {
+namespace {
+
+#if LCCALC_HAVE_X87_REFERENCE
+
+constexpr std::uint64_t kLead = Extended::kIntegerBit;
+
+class OperandSource {
+public:
+    explicit OperandSource(std::uint64_t seed) : rng_(seed) {}
+
+    std::uint64_t Bits() { return rng_(); }
+    int Below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+    bool Coin() { return (rng_() & 1) != 0; }
+
+    // A significand with only a few bits set, or a run of ones: such values
+    // make exact results, exact ties and carries out of the significand.
+    std::uint64_t Significand() {
+        switch (Below(4)) {
+        case 0: return kLead | Bits();
+        case 1: {
+            std::uint64_t s = kLead;
+            for (int i = Below(4); i > 0; --i) s |= std::uint64_t{1} << Below(63);
+            return s;
+        }
+        case 2: return ~std::uint64_t{0} << Below(40);  // ones from the top
+        default: return kLead | (Bits() >> Below(64)) | (Coin() ? 1 : 0);
+        }
+    }
+
+    Extended Normal(int minExponent, int maxExponent) {
+        const int field = minExponent + Below(maxExponent - minExponent + 1);
+        return Make(Coin(), static_cast<std::uint16_t>(field), Significand());
+    }
+    Extended Subnormal() { return Make(Coin(), 0, (Significand() & ~kLead) >> Below(64)); }
+    Extended AnyBits() { return Extended::fromBits(static_cast<std::uint16_t>(Bits()), Bits()); }
+
+    Extended Special() {
+        static const std::array<Extended, 16> specials = {
+            Extended{},
+            -Extended{},
+            Extended::Infinity(),
+            Extended::Infinity(true),
+            Extended::fromBits(0x7FFF, 0xC000000000000000),  // quiet NaN
+            Extended::fromBits(0x7FFF, 0xA000000000000000),  // signalling NaN
+            Extended::fromBits(0x7FFE, ~std::uint64_t{0}),   // largest
+            Extended::fromBits(0x0001, kLead),               // smallest normal
+            Extended::fromBits(0x0000, 1),                   // smallest subnormal
+            Extended::fromBits(0x0000, kLead | 5),           // pseudo-denormal
+            Extended::fromBits(0x3FFF, 0x4000000000000000),  // unnormal
+            Extended::fromBits(0x7FFF, 0x4000000000000000),  // pseudo-NaN
+            Extended::fromBits(0x3FFF, kLead),               // 1
+            Extended::fromBits(0xBFFF, kLead),               // -1
+            Extended::fromBits(0x3FFF, ~std::uint64_t{0}),   // just below 2
+            Extended::fromBits(0x0000, 0x7FFFFFFFFFFFFFFF),  // largest subnormal
+        };
+        return specials[static_cast<std::size_t>(Below(static_cast<int>(specials.size())))];
+    }
+
+    // b near a: the same exponent or up to 70 binades below, so that the
+    // sum's rounding and cancellation are exercised.
+    Extended Near(Extended a) {
+        const int field = std::max(0, static_cast<int>(a.exponentField()) - Below(71));
+        return Make(Coin(), static_cast<std::uint16_t>(field), field == 0 ? Significand() >> 1 : Significand());
+    }
+
+private:
+    static Extended Make(bool negative, std::uint16_t field, std::uint64_t sig) {
+        return Extended::fromBits(static_cast<std::uint16_t>(field | (negative ? 0x8000 : 0)), sig);
+    }
+    std::mt19937_64 rng_;
+};
+
+struct OperandKind {
+    const char* name;
+    std::function<std::pair<Extended, Extended>(OperandSource&)> make;
+};
+
+std::vector<OperandKind> OperandKinds() {
+    return {
+        {"random bits", [](OperandSource& s) { return std::pair{s.AnyBits(), s.AnyBits()}; }},
+        {"ordinary", [](OperandSource& s) { return std::pair{s.Normal(0x3F80, 0x4080), s.Normal(0x3F80, 0x4080)}; }},
+        {"close pairs",
+         [](OperandSource& s) {
+             const Extended a = s.Normal(0x0040, 0x7FC0);
+             return std::pair{a, s.Near(a)};
+         }},
+        {"tiny", [](OperandSource& s) { return std::pair{s.Normal(0, 0x60), s.Coin() ? s.Subnormal() : s.Normal(0x3F00, 0x4100)}; }},
+        {"subnormal", [](OperandSource& s) { return std::pair{s.Subnormal(), s.Coin() ? s.Subnormal() : s.Normal(0, 0x7FFE)}; }},
+        {"huge", [](OperandSource& s) { return std::pair{s.Normal(0x7F00, 0x7FFE), s.Normal(0x3F00, 0x7FFE)}; }},
+        {"specials", [](OperandSource& s) { return std::pair{s.Special(), s.Coin() ? s.Special() : s.Normal(0, 0x7FFE)}; }},
+    };
+}
+
+bool IsNaNOperand(Extended x) { return x.exponentField() == 0x7FFF && (x.significand() << 1) != 0 && (x.significand() & kLead); }
+
+// What the software must do given what the hardware did. The software
+// treats any NaN operand as invalid, where the hardware lets quiet NaNs
+// through.
+HardwareOutcome Expected(Op op, Extended a, Extended b) {
+    HardwareOutcome hw = RunOnHardware(op, a, b);
+    const bool nanOperand = IsNaNOperand(a) || (op != Op::Sqrt && IsNaNOperand(b));
+    if (nanOperand) hw.fault = FaultKind::InvalidOperation;
+    return hw;
+}
+
+HardwareOutcome RunInSoftware(Op op, Extended a, Extended b) {
+    try {
+        switch (op) {
+        case Op::Add: return {std::nullopt, a + b};
+        case Op::Sub: return {std::nullopt, a - b};
+        case Op::Mul: return {std::nullopt, a * b};
+        case Op::Div: return {std::nullopt, a / b};
+        case Op::Sqrt: return {std::nullopt, sqrt(a)};
+        }
+    } catch (const ArithmeticFault& fault) {
+        return {fault.kind(), Extended{}};
+    }
+    return {};
+}
+
+std::string Describe(const HardwareOutcome& o) {
+    return o.fault ? std::string(FaultKindName(*o.fault)) : BitsText(o.result);
+}
+
+constexpr int kPairsPerKind = 100000;
+
+TEST(ExtendedAgainstX87, EveryOperationMatchesBitForBit) {
+    for (const Op op : {Op::Add, Op::Sub, Op::Mul, Op::Div, Op::Sqrt}) {
+        for (const OperandKind& kind : OperandKinds()) {
+            OperandSource source(0x5EED0000u + static_cast<unsigned>(op) * 97 + std::string_view(kind.name).size());
+            int mismatches = 0;
+            for (int i = 0; i < kPairsPerKind && mismatches < 5; ++i) {
+                const auto [a, b] = kind.make(source);
+                const HardwareOutcome expected = Expected(op, a, b);
+                const HardwareOutcome actual = RunInSoftware(op, a, b);
+                const bool same = expected.fault == actual.fault &&
+                                  (expected.fault || SameBits(expected.result, actual.result));
+                if (!same) {
+                    ++mismatches;
+                    ADD_FAILURE() << OpName(op) << " " << kind.name << ": " << BitsText(a) << ", " << BitsText(b)
+                                  << " -> hardware " << Describe(expected) << ", software " << Describe(actual);
+                }
+            }
+            std::printf("[x87] %-4s %-12s %d operand pairs compared, %d differed\n", OpName(op), kind.name,
+                        kPairsPerKind, mismatches);
+        }
+    }
+}
+
+TEST(ExtendedAgainstX87, SquareRootsOfExactSquaresAreExact) {
+    OperandSource source(42);
+    for (int i = 0; i < kPairsPerKind; ++i) {
+        const std::uint64_t root = source.Bits() >> (32 + source.Below(32));
+        const Extended square = Extended::fromUnsigned(root * root) ;
+        const HardwareOutcome expected = Expected(Op::Sqrt, square, Extended{});
+        ASSERT_TRUE(SameBits(sqrt(square), expected.result)) << root;
+        ASSERT_TRUE(SameBits(sqrt(square), Extended::fromUnsigned(root))) << root;
+    }
+}
+
+TEST(ExtendedAgainstX87, ComparisonsMatch) {
+    for (const OperandKind& kind : OperandKinds()) {
+        OperandSource source(7 + std::string_view(kind.name).size());
+        for (int i = 0; i < kPairsPerKind / 4; ++i) {
+            auto [a, b] = kind.make(source);
+            if (source.Below(8) == 0) b = a;  // equal operands, often as other encodings
+            const HardwareComparison hw = CompareOnHardware(a, b);
+            const bool expectInvalid = hw.fault.has_value() || IsNaNOperand(a) || IsNaNOperand(b);
+            if (expectInvalid) {
+                EXPECT_THROW((void)(a < b), ArithmeticFault) << BitsText(a) << " " << BitsText(b);
+                EXPECT_THROW((void)(a == b), ArithmeticFault) << BitsText(a) << " " << BitsText(b);
+            } else {
+                ASSERT_EQ(a < b, hw.less) << BitsText(a) << " " << BitsText(b);
+                ASSERT_EQ(a == b, hw.equal) << BitsText(a) << " " << BitsText(b);
+            }
+        }
+    }
+}
+
+TEST(ExtendedAgainstX87, IntegerConversionsMatch) {
+    OperandSource source(99);
+    for (int i = 0; i < kPairsPerKind; ++i) {
+        const auto value = static_cast<std::int64_t>(source.Bits() >> source.Below(64));
+        const std::int64_t signedValue = source.Coin() ? value : -value;
+        ASSERT_TRUE(SameBits(Extended::fromInt(signedValue), FromIntOnHardware(signedValue))) << signedValue;
+
+        const Extended x = source.Coin() ? source.Normal(0x3FF0, 0x403F) : source.AnyBits();
+        const std::optional<std::int64_t> hw = NearestIntegerOnHardware(x);
+        if (hw && !IsNaNOperand(x)) {
+            ASSERT_EQ(x.toNearestInt64(), *hw) << BitsText(x);
+        } else {
+            ASSERT_THROW((void)x.toNearestInt64(), ArithmeticFault) << BitsText(x);
+        }
+    }
+    EXPECT_TRUE(SameBits(Extended::fromInt(INT64_MIN), FromIntOnHardware(INT64_MIN)));
+}
+
+#else
+
+TEST(ExtendedAgainstX87, EveryOperationMatchesBitForBit) {
+    GTEST_SKIP() << "no x87 long double on this platform; the reference vectors cover it";
+}
+
+#endif
+
+}  // namespace
+}  // namespace lccalc::test
