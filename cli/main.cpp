@@ -71,7 +71,12 @@ std::string UsageText() {
 int UsageError(std::string_view reason) {
     std::string text = "lccalc-cli: ";
     text += reason;
-    text += "\nTry 'lccalc-cli --help' for the calculators and their fields.\n";
+    text += "\nUsage: lccalc-cli CALCULATOR FIELD...  |  --batch  |  --help\nCalculators:";
+    for (const CalculatorInfo& c : lccalc::cli::Calculators()) {
+        text += ' ';
+        text += c.name;
+    }
+    text += "\n'lccalc-cli --help' lists their fields and units.\n";
     WriteOut(stderr, text);
     return kExitUsage;
 }

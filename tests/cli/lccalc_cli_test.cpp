@@ -1,0 +1,109 @@
+// lccalc-cli as a script sees it: exit codes, streams and batch mode.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_process.h"
+
+namespace lccalc::test {
+namespace {
+
+ProcessResult Cli(const std::vector<std::string>& args, const std::string& input = {}) {
+    return RunProcess(LCCALC_CLI_PATH, args, input);
+}
+
+struct OneRunCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+TEST(LccalcCli, OneCalculationExitCodesAndStreams) {
+    const OneRunCase cases[] = {
+        {"result", {"inductance", "1000", "100"}, 0, "Значение индуктивности: 253.30296 микрогенри\n", ""},
+        {"coil turns", {"coil-turns", "10", "100", "5.6", "5.6"}, 0, "Количество витков катушки: 10.00000\n", ""},
+        {"invalid", {"frequency", "0", "0"}, 1, "", "Введено неверное значение !\n"},
+        {"fault", {"inductance", "1e39", "1"}, 2, "", "Floating point overflow.\n"},
+        {"invalid operation", {"coil-turns", "1e-7", "1e-7", "1e-6", "0"}, 2, "", "Invalid floating point operation.\n"},
+        // Field texts that look like options are still field texts.
+        {"negative field", {"capacitance", "-5", "1"}, 1, "", "Введено неверное значение !\n"},
+        {"dashes", {"capacitance", "--", "-"}, 1, "", "Введено неверное значение !\n"},
+        {"exponent only", {"capacitance", "-e5", "1"}, 1, "", "Введено неверное значение !\n"},
+        {"blanks kept", {"frequency", " 1", "1 "}, 1, "", "Введено неверное значение !\n"},
+        {"bytes that are not UTF-8", {"frequency", "1\xff", "\xc3"}, 1, "", "Введено неверное значение !\n"},
+    };
+    for (const OneRunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult r = Cli(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST(LccalcCli, UsageErrorsExit64OnStderr) {
+    const std::vector<std::vector<std::string>> usageErrors = {
+        {}, {"nonsense", "1"}, {"inductance", "1"}, {"inductance", "1", "2", "3"}, {"--bogus"}, {"--batch", "x"},
+    };
+    for (const auto& args : usageErrors) {
+        const ProcessResult r = Cli(args);
+        EXPECT_EQ(r.exitCode, 64) << (args.empty() ? "" : args[0]);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
+    }
+}
+
+TEST(LccalcCli, HelpListsEveryCalculatorWithUnits) {
+    const ProcessResult r = Cli({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.err.empty());
+    for (const char* text : {"inductance frequency[kHz] capacitance[pF]", "capacitance frequency[kHz] inductance[µH]",
+                             "frequency capacitance[nF] inductance[µH]",
+                             "coil-turns inductance[µH] winding-diameter[mm] wire-diameter[mm] pitch[mm]",
+                             "coil-inductance winding-length[mm] diameter[mm] turns"}) {
+        EXPECT_NE(r.out.find(text), std::string::npos) << text;
+    }
+}
+
+TEST(LccalcCli, BatchAnswersEveryLineInOrder) {
+    const std::string input =
+        "inductance\t1000\t100\n"
+        "frequency\t0\t0\n"
+        "inductance\t1e39\t1\n"
+        "coil-turns\t1e-7\t1e-7\t1e-6\t0\n"
+        "capacitance\t1000\t253.30296\r\n"
+        "nonsense\t1\n"
+        "frequency\t1\n"
+        "\n"
+        "coil-inductance\t56\t100\t10";  // no newline at the end
+    const ProcessResult r = Cli({"--batch"}, input);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_EQ(r.out,
+              "result\tЗначение индуктивности: 253.30296 микрогенри\n"
+              "invalid\n"
+              "fault\tOverflow\n"
+              "fault\tInvalidOperation\n"
+              "result\tЗначение емкости: 0.10000 нанофарад\n"
+              "error\tunknown calculator\n"
+              "error\tfrequency takes 2 fields, got 1\n"
+              "error\tunknown calculator\n"
+              "result\tИндуктивность катушки: 10.00000 микрогенри\n");
+}
+
+TEST(LccalcCli, BatchCarriesOnThroughHostileLines) {
+    std::string input;
+    input += "frequency\t" + std::string(1'000'000, '7') + "\t1\n";  // mantissa overflow
+    input += "frequency\t\xff\xfe\t1\n";
+    input += std::string("frequency\t1\0\t1\n", 15);
+    input += "frequency\t1\t1\n";
+    const ProcessResult r = Cli({"--batch"}, input);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "fault\tOverflow\ninvalid\ninvalid\nresult\tЗначение частоты: 5032.92121 килогерц\n");
+}
+
+}  // namespace
+}  // namespace lccalc::test
