@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test in each
+# configuration: release and sanitizers (AddressSanitizer + UBSan) and debug
+# with GCC, and release with Clang. Window tests use Qt's offscreen platform,
+# so no display is needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+presets=(${LCCALC_TEST_PRESETS:-release sanitize debug clang-release})
+jobs=$(nproc)
+for preset in "${presets[@]}"; do
+  echo "=== $preset: configure and build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "=== $preset: test"
+  ctest --preset "$preset" -j "$jobs"
+done
+echo "=== all tests passed in: ${presets[*]}"
