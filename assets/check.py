@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+"""Checks the committed images of lccalc against what the program needs.
+
+    python3 assets/check.py [ASSETS_DIR]
+
+Uses only the standard library. Exits 1 and names every fault it finds:
+a wrong size or colour depth, a missing or unexpected transparent colour,
+a glyph whose bottom-left pixel is not yellow, an icon image in the .ico
+that differs from its PNG, a file named in assets.qrc that is missing.
+"""
+
+import os
+import struct
+import sys
+import xml.etree.ElementTree as ET
+import zlib
+
+YELLOW = (255, 255, 0)
+
+# file: (width, height, bits per pixel, has a transparent colour)
+EXPECTED = {
+    'icon/lccalc-16.png': (16, 16, 8, True),
+    'icon/lccalc-32.png': (32, 32, 8, True),
+    'icon/lccalc-48.png': (48, 48, 8, True),
+    'icon/lccalc-16-4bit.png': (16, 16, 4, True),
+    'icon/lccalc-32-4bit.png': (32, 32, 4, True),
+    'icon/lccalc-48-4bit.png': (48, 48, 4, True),
+    'glyphs/inductor.png': (20, 20, 4, False),
+    'glyphs/capacitor.png': (20, 20, 4, False),
+    'glyphs/circuit.png': (20, 20, 4, False),
+    'picture.png': (188, 126, 8, False),
+}
+
+faults = []
+
+
+def fault(msg):
+    faults.append(msg)
+
+
+class Png:
+    """A palette PNG: size, bit depth, palette, alpha per entry, indices."""
+
+    def __init__(self, path):
+        data = open(path, 'rb').read()
+        if data[:8] != b'\x89PNG\r\n\x1a\n':
+            raise ValueError('not a PNG file')
+        pos, idat, self.alpha, self.palette = 8, b'', None, None
+        while pos < len(data):
+            n, kind = struct.unpack('>I4s', data[pos:pos + 8])
+            body = data[pos + 8:pos + 8 + n]
+            if kind == b'IHDR':
+                (self.width, self.height, self.bits, self.colour_type,
+                 _, _, interlace) = struct.unpack('>IIBBBBB', body)
+                if interlace:
+                    raise ValueError('interlaced PNG')
+            elif kind == b'PLTE':
+                self.palette = [tuple(body[i:i + 3]) for i in range(0, n, 3)]
+            elif kind == b'tRNS':
+                self.alpha = list(body)
+            elif kind == b'IDAT':
+                idat += body
+            pos += 12 + n
+        if self.colour_type != 3 or self.palette is None:
+            raise ValueError('not a palette image (colour type %d)' % self.colour_type)
+        self.rows = self._unfilter(zlib.decompress(idat))
+
+    def _unfilter(self, raw):
+        stride = (self.width * self.bits + 7) // 8
+        prev = bytearray(stride)
+        rows, pos = [], 0
+        for _ in range(self.height):
+            ftype, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
+            pos += 1 + stride
+            for i in range(stride):
+                a = line[i - 1] if i >= 1 else 0
+                b = prev[i]
+                c = prev[i - 1] if i >= 1 else 0
+                if ftype == 1:
+                    line[i] = (line[i] + a) & 255
+                elif ftype == 2:
+                    line[i] = (line[i] + b) & 255
+                elif ftype == 3:
+                    line[i] = (line[i] + (a + b) // 2) & 255
+                elif ftype == 4:
+                    p = a + b - c
+                    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                    pr = a if pa <= pb and pa <= pc else b if pb <= pc else c
+                    line[i] = (line[i] + pr) & 255
+            prev = line
+            rows.append(unpack_bits(bytes(line), self.width, self.bits))
+        return rows
+
+    def opaque(self, index):
+        return self.alpha is None or index >= len(self.alpha) or self.alpha[index] == 255
+
+
+def unpack_bits(line, width, bits):
+    if bits == 8:
+        return list(line[:width])
+    per = 8 // bits
+    mask = (1 << bits) - 1
+    return [(line[x // per] >> (8 - bits * (x % per + 1))) & mask for x in range(width)]
+
+
+def check_png(root, name, want):
+    width, height, bits, transparent = want
+    try:
+        png = Png(os.path.join(root, name))
+    except (OSError, ValueError, zlib.error) as e:
+        fault('%s: cannot be read: %s' % (name, e))
+        return None
+    if (png.width, png.height) != (width, height):
+        fault('%s: %dx%d, not %dx%d' % (name, png.width, png.height, width, height))
+        return None
+    if png.bits != bits:
+        fault('%s: %d bits per pixel, not %d' % (name, png.bits, bits))
+    if len(png.palette) > 1 << bits:
+        fault('%s: %d palette entries for %d bits' % (name, len(png.palette), bits))
+    used = {i for row in png.rows for i in row}
+    if max(used) >= len(png.palette):
+        fault('%s: a pixel indexes past the palette' % name)
+        return None
+    if transparent:
+        if not png.alpha or png.alpha[0] != 0 or any(a != 255 for a in png.alpha[1:]):
+            fault('%s: palette entry 0 alone should be transparent' % name)
+        for x, y in ((0, 0), (width - 1, 0)):
+            if png.opaque(png.rows[y][x]):
+                fault('%s: corner pixel (%d, %d) is not transparent' % (name, x, y))
+        if not any(png.opaque(i) for i in used):
+            fault('%s: no opaque pixel' % name)
+    elif png.alpha is not None:
+        fault('%s: has a transparent colour (tRNS) but should be opaque' % name)
+    return png
+
+
+def check_glyph(name, png):
+    colours = {png.palette[i] for row in png.rows for i in row}
+    if png.palette[png.rows[-1][0]] != YELLOW:
+        fault('%s: bottom-left pixel is %s, not yellow' % (name, png.palette[png.rows[-1][0]]))
+    if (0, 0, 0) not in colours or YELLOW not in colours:
+        fault('%s: should be black drawing on yellow, has %s' % (name, sorted(colours)))
+
+
+def read_ico(path):
+    """Returns a list of (width, height, bits, rgba rows) from an icon file."""
+    data = open(path, 'rb').read()
+    reserved, kind, count = struct.unpack('<HHH', data[:6])
+    if reserved != 0 or kind != 1:
+        raise ValueError('not an icon file')
+    images = []
+    for n in range(count):
+        w, h, ncol, _, planes, bits, size, offset = struct.unpack(
+            '<BBBBHHII', data[6 + 16 * n:22 + 16 * n])
+        w, h = w or 256, h or 256
+        blob = data[offset:offset + size]
+        if len(blob) != size:
+            raise ValueError('entry %d runs past the end of the file' % n)
+        (hsize, bw, bh, _, bbits, compression) = struct.unpack('<IiiHHI', blob[:20])
+        if hsize != 40 or bw != w or bh != 2 * h or bbits != bits or compression != 0:
+            raise ValueError('entry %d: header does not match its directory entry' % n)
+        if bits not in (4, 8) or ncol != (16 if bits == 4 else 0):
+            raise ValueError('entry %d: %d bits with colour count %d' % (n, bits, ncol))
+        table = blob[40:40 + 4 * (1 << bits)]
+        pal = [(table[i + 2], table[i + 1], table[i]) for i in range(0, len(table), 4)]
+        xor_stride = ((w * bits + 31) // 32) * 4
+        and_stride = ((w + 31) // 32) * 4
+        xor_at = 40 + len(table)
+        and_at = xor_at + xor_stride * h
+        if and_at + and_stride * h != size:
+            raise ValueError('entry %d: wrong data size' % n)
+        rows = []
+        for y in range(h):
+            src = h - 1 - y        # bitmaps are stored bottom-up
+            idx = unpack_bits(blob[xor_at + src * xor_stride:], w, bits)
+            mask = unpack_bits(blob[and_at + src * and_stride:], w, 1)
+            rows.append([None if m else pal[i] for i, m in zip(idx, mask)])
+        images.append((w, h, bits, rows))
+    return images
+
+
+def check_ico(root, pngs):
+    name = 'icon/lccalc.ico'
+    try:
+        images = read_ico(os.path.join(root, name))
+    except (OSError, ValueError, struct.error) as e:
+        fault('%s: cannot be read: %s' % (name, e))
+        return
+    have = sorted((w, h, bits) for w, h, bits, _ in images)
+    want = sorted((s, s, b) for s in (16, 32, 48) for b in (4, 8))
+    if have != want:
+        fault('%s: holds %s, not %s' % (name, have, want))
+    for w, h, bits, rows in images:
+        png_name = 'icon/lccalc-%d%s.png' % (w, '-4bit' if bits == 4 else '')
+        png = pngs.get(png_name)
+        if png is None:
+            continue
+        expect = [[png.palette[i] if png.opaque(i) else None for i in row] for row in png.rows]
+        if rows != expect:
+            fault('%s: the %dx%d %d-bit image differs from %s' % (name, w, h, bits, png_name))
+
+
+def check_qrc(root):
+    name = 'assets.qrc'
+    try:
+        tree = ET.parse(os.path.join(root, name))
+    except (OSError, ET.ParseError) as e:
+        fault('%s: cannot be read: %s' % (name, e))
+        return
+    aliases = set()
+    files = set()
+    for f in tree.iter('file'):
+        alias = f.get('alias') or f.text
+        if alias in aliases:
+            fault('%s: alias %s appears twice' % (name, alias))
+        aliases.add(alias)
+        files.add(f.text)
+        if not os.path.isfile(os.path.join(root, f.text)):
+            fault('%s: lists %s, which does not exist' % (name, f.text))
+    for want in EXPECTED:
+        if want not in files:
+            fault('%s: does not list %s' % (name, want))
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    pngs = {}
+    for name, want in EXPECTED.items():
+        png = check_png(root, name, want)
+        if png is None:
+            continue
+        pngs[name] = png
+        if name.startswith('glyphs/'):
+            check_glyph(name, png)
+    picture = pngs.get('picture.png')
+    if picture and len({i for row in picture.rows for i in row}) <= 16:
+        fault('picture.png: uses 16 colours or fewer; it should be a 256-colour picture')
+    check_ico(root, pngs)
+    check_qrc(root)
+    for f in faults:
+        print('FAULT:', f)
+    if faults:
+        sys.exit(1)
+    print('assets: every check passed')
+
+
+if __name__ == '__main__':
+    main()
