@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "cli/batch_line.h"
 #include "cli/calculator_table.h"
 #include "core/arithmetic_environment.h"
 #include "core/arithmetic_fault.h"
@@ -98,35 +99,6 @@ int RunOne(const CalculatorInfo& calculator, const std::vector<std::string>& fie
     }
 }
 
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const std::size_t tab = line.find('\t');
-        parts.push_back(line.substr(0, tab));
-        if (tab == std::string_view::npos) return parts;
-        line.remove_prefix(tab + 1);
-    }
-}
-
-std::string AnswerBatchLine(std::string_view line) {
-    const std::vector<std::string_view> parts = SplitTabs(line);
-    const CalculatorInfo* calculator = lccalc::cli::FindCalculator(parts[0]);
-    if (calculator == nullptr) return "error\tunknown calculator";
-    if (parts.size() - 1 != calculator->fields.size()) {
-        return "error\t" + std::string(calculator->name) + " takes " + std::to_string(calculator->fields.size()) +
-               " fields, got " + std::to_string(parts.size() - 1);
-    }
-    std::vector<std::u32string> texts;
-    texts.reserve(parts.size() - 1);
-    for (std::size_t i = 1; i < parts.size(); ++i) texts.push_back(lccalc::DecodeUtf8Lenient(parts[i]));
-    try {
-        const CalcOutcome outcome = calculator->run(texts);
-        return outcome.isResult() ? "result\t" + outcome.text : "invalid";
-    } catch (const ArithmeticFault& fault) {
-        return "fault\t" + std::string(lccalc::FaultKindName(fault.kind()));
-    }
-}
-
 int RunBatch() {
     const bool interactive = isatty(fileno(stdout)) != 0;
     static char buffer[1 << 16];
@@ -136,7 +108,7 @@ int RunBatch() {
     while (std::getline(std::cin, line)) {
         // Lines from a spreadsheet on another system may end in CR LF.
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string answer = AnswerBatchLine(line);
+        std::string answer = lccalc::cli::AnswerBatchLine(line);
         answer += '\n';
         WriteOut(stdout, answer);
         if (interactive) std::fflush(stdout);
