@@ -16,4 +16,9 @@ for preset in "${presets[@]}"; do
   echo "=== $preset: test"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The Debian package, made from the release build.
+if [[ " ${presets[*]} " == *" release "* ]]; then
+  scripts/package-test.sh
+fi
 echo "=== all tests passed in: ${presets[*]}"

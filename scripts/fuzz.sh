@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (Clang, AddressSanitizer + UBSan, preset
+# "fuzz", in build/fuzz) and runs each one for a bounded time on its corpus.
+#
+#   scripts/fuzz.sh --ci                  about 60 seconds a target
+#   scripts/fuzz.sh --long SECONDS        SECONDS a target
+#   scripts/fuzz.sh ... TARGET...         only these (parse_real, format_fixed,
+#                                         real6, inductance, capacitance,
+#                                         frequency, coil_turns,
+#                                         coil_inductance, batch_line)
+#
+# The seeds in tests/fuzz/corpus/TARGET are only read; what the fuzzer finds
+# goes to build/fuzz/corpus/TARGET, which later runs start from again. A
+# crash, a sanitizer report, a hang or a broken property fails the run: the
+# input is saved in build/fuzz/artifacts/TARGET/ and the exit status is 1.
+# The targets run one after the other, one process each.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage() {
+  sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//' >&2
+  exit 64
+}
+
+seconds=
+case "${1:-}" in
+  --ci) seconds=60; shift ;;
+  --long)
+    [[ $# -ge 2 && "$2" =~ ^[1-9][0-9]*$ ]] || usage
+    seconds=$2; shift 2 ;;
+  *) usage ;;
+esac
+
+all_targets=(parse_real format_fixed real6 inductance capacitance frequency coil_turns coil_inductance batch_line)
+targets=("$@")
+[[ ${#targets[@]} -gt 0 ]] || targets=("${all_targets[@]}")
+for t in "${targets[@]}"; do
+  [[ " ${all_targets[*]} " == *" $t "* ]] || { echo "fuzz: unknown target '$t'" >&2; usage; }
+done
+
+# Longest input of each target: the number targets read fixed-size values.
+max_len() {
+  case "$1" in
+    format_fixed) echo 16 ;;
+    real6) echo 32 ;;
+    *) echo 4096 ;;
+  esac
+}
+
+echo "=== fuzz: configure and build"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "${LCCALC_FUZZ_BUILD_JOBS:-2}"
+
+build=build/fuzz
+failed=()
+total=0
+printf '=== fuzz: %s target(s), %s seconds each\n' "${#targets[@]}" "$seconds"
+for t in "${targets[@]}"; do
+  work=$build/corpus/$t
+  artifacts=$build/artifacts/$t
+  log=$build/logs/$t.log
+  mkdir -p "$work" "$artifacts" "$(dirname "$log")"
+  status=0
+  # The working corpus first: libFuzzer adds what it finds to the first
+  # directory only.
+  "$build/tests/fuzz/fuzz_$t" "$work" "tests/fuzz/corpus/$t" \
+    -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=30 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1 || status=$?
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  units=$(find "$work" -type f | wc -l)
+  if [[ $status -ne 0 ]]; then
+    failed+=("$t")
+    printf '%-16s FAILED (exit %s) after %s executions; log %s\n' "$t" "$status" "${execs:-unknown}" "$log"
+    grep -E '^\*\*\* |^==[0-9]+==ERROR|runtime error|^SUMMARY|Test unit written' "$log" | head -n 12 | sed 's/^/    /'
+  else
+    printf '%-16s ok  %12s executions  %5s corpus inputs\n' "$t" "$execs" "$units"
+    total=$((total + ${execs:-0}))
+  fi
+done
+
+if [[ ${#failed[@]} -ne 0 ]]; then
+  echo "=== fuzz: FAILED: ${failed[*]} (inputs in $build/artifacts/)"
+  exit 1
+fi
+echo "=== fuzz: ${#targets[@]} target(s) passed, $total executions, no crash or broken property"

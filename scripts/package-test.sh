@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the release build, validates the desktop
+# entry and the metainfo, runs lintian, unpacks the package into a scratch
+# folder and checks the unpacked lccalc-cli against known texts.
+# With LCCALC_PACKAGE_INSTALL_TEST=1 (set by CI) it also installs the package
+# with apt, runs both programs from the PATH and removes the package again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/release
+[[ -x $build/cli/lccalc-cli ]] || { echo "package: build the release preset first" >&2; exit 1; }
+
+echo "=== package: desktop entry and metainfo"
+desktop-file-validate packaging/org.lccalc.lccalc.desktop
+appstreamcli validate --no-net packaging/org.lccalc.lccalc.metainfo.xml
+
+echo "=== package: cpack"
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/lccalc_*_*.deb)
+echo "$deb: $(stat -c %s "$deb") bytes"
+echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+
+echo "=== package: lintian"
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+[[ -n "$lintian_out" ]] && echo "$lintian_out"
+if grep -q '^E:' <<<"$lintian_out"; then
+  echo "package: lintian reports errors" >&2
+  exit 1
+fi
+
+echo "=== package: unpacked lccalc-cli"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$deb" "$scratch"
+cli="$scratch/usr/bin/lccalc-cli"
+checked=0
+failed=0
+expect() {
+  local want=$1
+  shift
+  local got
+  got=$("$cli" "$@" 2>&1) || true
+  checked=$((checked + 1))
+  if [[ "$got" != "$want" ]]; then
+    echo "lccalc-cli $*: got '$got', expected '$want'"
+    failed=$((failed + 1))
+  fi
+}
+expect "Значение индуктивности: 253.30296 микрогенри" inductance 1000 100
+expect "Значение частоты: 5032.92121 килогерц" frequency 1 1
+expect "Количество витков катушки: 57.61944" coil-turns 10 10 0.5 0.5
+expect "Введено неверное значение !" capacitance 0 0
+expect "Floating point overflow." inductance 1e39 1
+batch=$(printf 'coil-inductance\t56\t100\t10\nfrequency\tx\t1\n' | "$cli" --batch)
+checked=$((checked + 1))
+[[ "$batch" == $'result\tИндуктивность катушки: 10.00000 микрогенри\ninvalid' ]] || { echo "batch: $batch"; failed=$((failed + 1)); }
+for file in usr/bin/lccalc usr/share/applications/org.lccalc.lccalc.desktop usr/share/metainfo/org.lccalc.lccalc.metainfo.xml \
+  usr/share/icons/hicolor/48x48/apps/lccalc.png usr/share/icons/hicolor/scalable/apps/lccalc.svg \
+  usr/share/man/man1/lccalc.1.gz usr/share/man/man1/lccalc-cli.1.gz usr/share/doc/lccalc/user-guide.ru.md; do
+  checked=$((checked + 1))
+  [[ -e "$scratch/$file" ]] || { echo "missing from the package: /$file"; failed=$((failed + 1)); }
+done
+
+if [[ "${LCCALC_PACKAGE_INSTALL_TEST:-0}" == 1 ]]; then
+  echo "=== package: apt install"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb" >/dev/null
+  checked=$((checked + 1))
+  [[ "$(lccalc-cli inductance 1000 100)" == "Значение индуктивности: 253.30296 микрогенри" ]] || { echo "installed lccalc-cli"; failed=$((failed + 1)); }
+  # The program runs until its main window closes: alive after two seconds
+  # on the offscreen platform counts as started.
+  checked=$((checked + 1))
+  QT_QPA_PLATFORM=offscreen timeout 2 lccalc && status=0 || status=$?
+  [[ $status == 124 ]] || { echo "installed lccalc exited early with $status"; failed=$((failed + 1)); }
+  DEBIAN_FRONTEND=noninteractive apt-get remove -y -q lccalc >/dev/null
+fi
+
+echo "package: $((checked - failed)) passed, $failed failed"
+((failed == 0))

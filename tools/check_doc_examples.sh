@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs every `lccalc-cli ...` example of a user's reference table and
+# compares what it prints (stdout or stderr) with the text in the table.
+#   tools/check_doc_examples.sh path/to/lccalc-cli docs/user-guide.en.md ...
+set -uo pipefail
+cli=$1
+shift
+checked=0
+failed=0
+for doc in "$@"; do
+  while IFS= read -r row; do
+    command=$(sed -E 's/^\| `lccalc-cli ([^`]*)` \| (.*) \|$/\1/' <<<"$row")
+    expected=$(sed -E 's/^\| `lccalc-cli ([^`]*)` \| (.*) \|$/\2/' <<<"$row")
+    read -r -a args <<<"$command"
+    actual=$("$cli" "${args[@]}" 2>&1)
+    checked=$((checked + 1))
+    if [[ "$actual" != "$expected" ]]; then
+      echo "$doc: lccalc-cli $command"
+      echo "  table:   $expected"
+      echo "  program: $actual"
+      failed=$((failed + 1))
+    fi
+  done < <(grep -E '^\| `lccalc-cli [^`]*` \| ' "$doc")
+done
+echo "doc examples: $((checked - failed)) passed, $failed failed"
+((checked > 0 && failed == 0))
