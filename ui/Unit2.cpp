@@ -1,0 +1,34 @@
+#include "ui/Unit2.h"
+
+#include <string>
+
+#include "core/resonant_circuit.h"
+
+namespace lccalc {
+
+TForm2::TForm2() : CalcWindow(QStringLiteral("Form2"), QStringLiteral("Расчет индуктивности"), {7, 323}, {401, 91}) {
+    // clang-format off
+    Label1  = MakeLabel ("Label1",  {  8,  8, 203, 13}, QStringLiteral("Введите сюда значение частоты :"));
+    Label2  = MakeLabel ("Label2",  {320,  8,  65, 13}, QStringLiteral("килогерц"));
+    Label3  = MakeLabel ("Label3",  {  8, 32, 205, 13}, QStringLiteral("Введите сюда значение емкости :"));
+    Label4  = MakeLabel ("Label4",  {320, 32,  66, 13}, QStringLiteral("пикофарад"));
+    Edit1   = MakeEdit  ("Edit1",   {232,  8,  81, 17});
+    Edit2   = MakeEdit  ("Edit2",   {232, 32,  81, 17});
+    Button1 = MakeButton("Button1", {  8, 56, 385, 25}, QStringLiteral("Нажмите сюда для расчета"));
+    // clang-format on
+
+    SetTabOrder({Edit1, Edit2, Button1});
+    LabelField(Label1, Edit1, Label2);
+    LabelField(Label3, Edit2, Label4);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+}
+
+void TForm2::Button1Click(QObject* /*sender*/) {
+    ShowOutcome(Button1, [this] {
+        const std::u32string frequencyKHz = Edit1->text().toStdU32String();
+        const std::u32string capacitancePF = Edit2->text().toStdU32String();
+        return InductanceCalc(frequencyKHz, capacitancePF);
+    });
+}
+
+}  // namespace lccalc

@@ -1,0 +1,34 @@
+#include "ui/Unit3.h"
+
+#include <string>
+
+#include "core/resonant_circuit.h"
+
+namespace lccalc {
+
+TForm3::TForm3() : CalcWindow(QStringLiteral("Form3"), QStringLiteral("Расчет емкости"), {230, 176}, {401, 91}) {
+    // clang-format off
+    Label1  = MakeLabel ("Label1",  {  8,  8, 185, 13}, QStringLiteral("Введите значение частоты :"));
+    Label2  = MakeLabel ("Label2",  {320,  8,  65, 13}, QStringLiteral("килогерц"));
+    Label3  = MakeLabel ("Label3",  {  8, 32, 209, 13}, QStringLiteral("Введете значение индуктивности :"));
+    Label4  = MakeLabel ("Label4",  {320, 32,  72, 13}, QStringLiteral("микрогенри"));
+    Button1 = MakeButton("Button1", {  8, 56, 385, 25}, QStringLiteral("Нажмите сюда для выполнения рассчета"));
+    Edit1   = MakeEdit  ("Edit1",   {232,  8,  81, 17});
+    Edit2   = MakeEdit  ("Edit2",   {232, 32,  81, 17});
+    // clang-format on
+
+    SetTabOrder({Button1, Edit1, Edit2});
+    LabelField(Label1, Edit1, Label2);
+    LabelField(Label3, Edit2, Label4);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+}
+
+void TForm3::Button1Click(QObject* /*sender*/) {
+    ShowOutcome(Button1, [this] {
+        const std::u32string frequencyKHz = Edit1->text().toStdU32String();
+        const std::u32string inductanceUH = Edit2->text().toStdU32String();
+        return CapacitanceCalc(frequencyKHz, inductanceUH);
+    });
+}
+
+}  // namespace lccalc

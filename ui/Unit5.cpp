@@ -1,0 +1,52 @@
+#include "ui/Unit5.h"
+
+#include <string>
+
+#include "core/coil.h"
+
+namespace lccalc {
+
+TForm5::TForm5()
+    : CalcWindow(QStringLiteral("Form5"), QStringLiteral("Расчет числа витков однослойной катушки"), {226, 13},
+                 {401, 135}) {
+    // clang-format off
+    Label1  = MakeLabel ("Label1",  {  8,   8, 209, 13}, QStringLiteral("Введите значение индуктивности :"));
+    Label2  = MakeLabel ("Label2",  {  8,  32, 166, 13}, QStringLiteral("Введите диаметр намотки :"));
+    Label3  = MakeLabel ("Label3",  {  8,  56, 165, 13}, QStringLiteral("Введите диаметр провода :"));
+    Label4  = MakeLabel ("Label4",  {320,   8,  72, 13}, QStringLiteral("микрогенри"));
+    Label5  = MakeLabel ("Label5",  {320,  32,  19, 13}, QStringLiteral("мм"));
+    Label6  = MakeLabel ("Label6",  {320,  56,  19, 13}, QStringLiteral("мм"));
+    Label7  = MakeLabel ("Label7",  {  8,  80, 192, 13}, QStringLiteral("Предполагаемый шаг намотки :"));
+    Label8  = MakeLabel ("Label8",  {320,  80,  19, 13}, QStringLiteral("мм"));
+    Button1 = MakeButton("Button1", {  8, 104, 385, 25}, QStringLiteral("Нажмите сюда для выполнения расчета"));
+    Edit1   = MakeEdit  ("Edit1",   {232,   8,  81, 17});
+    Edit2   = MakeEdit  ("Edit2",   {232,  32,  81, 17});
+    Edit3   = MakeEdit  ("Edit3",   {232,  56,  81, 17});
+    Edit4   = MakeEdit  ("Edit4",   {232,  80,  81, 17});
+    // clang-format on
+
+    // The first three fields carry a font of their own; the fourth uses the
+    // window font.
+    GiveOwnFont(Edit1);
+    GiveOwnFont(Edit2);
+    GiveOwnFont(Edit3);
+
+    SetTabOrder({Button1, Edit1, Edit2, Edit3, Edit4});
+    LabelField(Label1, Edit1, Label4);
+    LabelField(Label2, Edit2, Label5);
+    LabelField(Label3, Edit3, Label6);
+    LabelField(Label7, Edit4, Label8);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+}
+
+void TForm5::Button1Click(QObject* /*sender*/) {
+    ShowOutcome(Button1, [this] {
+        const std::u32string inductanceUH = Edit1->text().toStdU32String();
+        const std::u32string windingDiameterMM = Edit2->text().toStdU32String();
+        const std::u32string wireDiameterMM = Edit3->text().toStdU32String();
+        const std::u32string pitchMM = Edit4->text().toStdU32String();
+        return CoilTurnsCalc(inductanceUH, windingDiameterMM, wireDiameterMM, pitchMM);
+    });
+}
+
+}  // namespace lccalc

@@ -1,0 +1,41 @@
+#include "ui/Unit6.h"
+
+#include <string>
+
+#include "core/coil.h"
+
+namespace lccalc {
+
+TForm6::TForm6()
+    : CalcWindow(QStringLiteral("Form6"), QStringLiteral("Расчет индуктивности однослойной катушки"), {191, 102},
+                 {401, 110}) {
+    // clang-format off
+    Label1  = MakeLabel ("Label1",  {  8,  8, 150, 13}, QStringLiteral("Введите длину намотки :"));
+    Label2  = MakeLabel ("Label2",  {  8, 32, 165, 13}, QStringLiteral("Введите диаметр катушки :"));
+    Label3  = MakeLabel ("Label3",  {  8, 56, 194, 13}, QStringLiteral("Введите число витков катушки :"));
+    Label4  = MakeLabel ("Label4",  {320,  8,  19, 13}, QStringLiteral("мм"));
+    Label5  = MakeLabel ("Label5",  {320, 32,  19, 13}, QStringLiteral("мм"));
+    Label6  = MakeLabel ("Label6",  {320, 56,  42, 13}, QStringLiteral("витков"));
+    Button1 = MakeButton("Button1", {  8, 80, 385, 25}, QStringLiteral("Нажмите для выполнения расчета"));
+    Edit1   = MakeEdit  ("Edit1",   {232,  8,  81, 17});
+    Edit2   = MakeEdit  ("Edit2",   {232, 32,  81, 17});
+    Edit3   = MakeEdit  ("Edit3",   {232, 56,  81, 17});
+    // clang-format on
+
+    SetTabOrder({Button1, Edit1, Edit2, Edit3});
+    LabelField(Label1, Edit1, Label4);
+    LabelField(Label2, Edit2, Label5);
+    LabelField(Label3, Edit3, Label6);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+}
+
+void TForm6::Button1Click(QObject* /*sender*/) {
+    ShowOutcome(Button1, [this] {
+        const std::u32string lengthMM = Edit1->text().toStdU32String();
+        const std::u32string diameterMM = Edit2->text().toStdU32String();
+        const std::u32string turns = Edit3->text().toStdU32String();
+        return CoilInductanceCalc(lengthMM, diameterMM, turns);
+    });
+}
+
+}  // namespace lccalc

@@ -1,0 +1,111 @@
+#include "ui/calc_window.h"
+
+#include <QFontMetrics>
+#include <QPalette>
+
+#include "ui/message_boxes.h"
+#include "ui/window_look.h"
+
+namespace lccalc {
+
+namespace {
+// Room an edit field keeps above and below its line of text.
+constexpr int kEditBorderPx = 8;
+}  // namespace
+
+CalcWindow::CalcWindow(const QString& name, const QString& caption, QPoint screenPos, QSize clientSize)
+    : QWidget(nullptr, Qt::Window) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setFont(WindowFont());
+    // The background is the system's 3-D face colour, as on push buttons.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFixedSize(clientSize);
+    move(screenPos);  // the outer frame's position, for a top-level widget
+    // Closing hides the window (Qt does not delete it without
+    // WA_DeleteOnClose); the program ends with its main window only.
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+bool CalcWindow::IsShown() const { return isVisible(); }
+
+void CalcWindow::SetShown(bool shown) {
+    if (!shown) {
+        hide();
+        return;
+    }
+    // show() keeps a minimised or maximised state, unlike showNormal().
+    show();
+    if (!isMinimized()) {
+        raise();
+        activateWindow();
+    }
+}
+
+QLabel* CalcWindow::MakeLabel(const char* name, QRect designed, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(LabelFont());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, FixedTextColor());
+    label->setPalette(palette);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(designed);
+    label->adjustSize();
+    return label;
+}
+
+FieldEdit* CalcWindow::MakeEdit(const char* name, QRect designed) {
+    auto* edit = new FieldEdit(this);
+    edit->setObjectName(QLatin1String(name));
+    edit->setText(QStringLiteral("0"));
+    edit->setGeometry(designed.x(), designed.y(), designed.width(), edit->fontMetrics().height() + kEditBorderPx);
+    return edit;
+}
+
+CommandButton* CalcWindow::MakeButton(const char* name, QRect designed, const QString& caption) {
+    auto* button = new CommandButton(this);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setGeometry(designed);
+    return button;
+}
+
+void CalcWindow::GiveOwnFont(FieldEdit* edit) {
+    edit->setFont(WindowFont());
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, FixedTextColor());
+    edit->setPalette(palette);
+    // The line height, and with it the height, follow the font.
+    edit->resize(edit->width(), edit->fontMetrics().height() + kEditBorderPx);
+}
+
+void CalcWindow::LabelField(QLabel* prompt, FieldEdit* field, const QLabel* measure) {
+    prompt->setBuddy(field);
+    field->setAccessibleName(prompt->text());
+    field->setAccessibleDescription(measure->text());
+}
+
+void CalcWindow::SetTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        control->setFocusPolicy(Qt::StrongFocus);
+        if (previous) setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void CalcWindow::ShowOutcome(CommandButton* button, const std::function<CalcOutcome()>& calculate) {
+    RunHandler([&] {
+        const CalcOutcome outcome = calculate();
+        if (outcome.isResult())
+            button->setText(QString::fromUtf8(outcome.text.data(), static_cast<qsizetype>(outcome.text.size())));
+        else
+            ShowMessageBox(
+                QString::fromUtf8(kInvalidInputMessage.data(), static_cast<qsizetype>(kInvalidInputMessage.size())));
+    });
+}
+
+}  // namespace lccalc

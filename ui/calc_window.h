@@ -1,0 +1,72 @@
+// What the five calculation windows (TForm2 to TForm6) have in common.
+//
+// Each window is a fixed-size top-level widget with one row per input (a
+// prompt label, an edit field, a label naming the measure) and Button1 under
+// the rows. A click on Button1 reads the fields, runs the window's
+// calculator and shows the outcome: a Result becomes Button1's caption (the
+// button is both the command and the result display), Invalid brings up the
+// message box, and a fault goes to the program's fault display
+// (ui/message_boxes.h). The windows share nothing and are never destroyed
+// before the program ends: closing one only hides it.
+//
+// A window's layout is written once, in its constructor, as one line per
+// control in creation order with the designed geometry (pixels at 96 dpi,
+// relative to the client area), followed by its tab order.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+#include <QLabel>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include "core/calc_outcome.h"
+#include "ui/calc_controls.h"
+
+namespace lccalc {
+
+class CalcWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // True from the moment the window is shown until it is hidden, also
+    // while it is minimised or covered by other windows.
+    bool IsShown() const;
+
+    // Shows the window at its current position and in the state it last had
+    // (normal, minimised or maximised), bringing it to the front and
+    // activating it unless it is minimised; or hides it. Position, field
+    // texts, caption and the focused control survive any number of hides.
+    void SetShown(bool shown);
+
+protected:
+    // A hidden window with the given name, caption, outer-frame position on
+    // the screen and client size, which cannot be resized.
+    CalcWindow(const QString& name, const QString& caption, QPoint screenPos, QSize clientSize);
+
+    // The controls, each at its designed place. A label sizes itself to its
+    // text and an edit field takes its font's line height plus 8 pixels for
+    // its border, both keeping their top left corner.
+    QLabel* MakeLabel(const char* name, QRect designed, const QString& text);
+    FieldEdit* MakeEdit(const char* name, QRect designed);
+    CommandButton* MakeButton(const char* name, QRect designed, const QString& caption);
+
+    // Gives an edit field a font of its own: the window font in black.
+    static void GiveOwnFont(FieldEdit* edit);
+
+    // Names the field after its prompt for screen readers; the measure label
+    // becomes its description.
+    static void LabelField(QLabel* prompt, FieldEdit* field, const QLabel* measure);
+
+    // Tab and Shift+Tab follow this order, wrapping around at the ends.
+    void SetTabOrder(std::initializer_list<QWidget*> controls);
+
+    // Runs calculate and shows its outcome on button; see above.
+    static void ShowOutcome(CommandButton* button, const std::function<CalcOutcome()>& calculate);
+};
+
+}  // namespace lccalc

@@ -1,0 +1,97 @@
+#include "ui/message_boxes.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "core/arithmetic_fault.h"
+#include "ui/window_look.h"
+
+namespace lccalc {
+
+namespace {
+
+BoxHook& CurrentHook() {
+    static BoxHook hook;
+    return hook;
+}
+
+// A message box centred on the screen, with its button centred under the
+// text. QMessageBox lays its buttons out as the style says (most styles put
+// them at the right) and sizes itself while it is being shown, after QDialog
+// has placed it, so both are set right here.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (auto* buttons = findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
+        QMessageBox::showEvent(event);
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->geometry().center());
+            move(frame.topLeft());
+        }
+    }
+};
+
+void ExecBox(QMessageBox::Icon icon, const QString& text) {
+    const QPointer<QWidget> wasActive = QApplication::activeWindow();
+    {
+        CentredMessageBox box;
+        box.setWindowTitle(ApplicationTitle());
+        box.setIcon(icon);
+        box.setText(text);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        // One button that is both default and cancel: a click, Enter, Escape
+        // and the close box all dismiss the box alike.
+        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+        box.exec();
+    }
+    // Most window managers do this themselves; not all do.
+    if (wasActive && wasActive->isVisible()) wasActive->activateWindow();
+}
+
+}  // namespace
+
+BoxHook SetBoxHook(BoxHook hook) { return std::exchange(CurrentHook(), std::move(hook)); }
+
+void ShowMessageBox(const QString& text) {
+    if (const BoxHook& hook = CurrentHook()) {
+        hook(BoxKind::Message, text);
+        return;
+    }
+    ExecBox(QMessageBox::NoIcon, text);
+}
+
+QString FaultBoxText(const std::exception& fault) {
+    QString message;
+    if (const auto* arithmetic = dynamic_cast<const ArithmeticFault*>(&fault)) {
+        const std::string_view text = arithmetic->message();
+        message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    } else {
+        message = QString::fromUtf8(fault.what());
+    }
+    return message + QLatin1Char('.');
+}
+
+void ShowFaultBox(const std::exception& fault) {
+    const QString text = FaultBoxText(fault);
+    if (const BoxHook& hook = CurrentHook()) {
+        hook(BoxKind::Fault, text);
+        return;
+    }
+    ExecBox(QMessageBox::Critical, text);
+}
+
+}  // namespace lccalc

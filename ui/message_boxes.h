@@ -1,0 +1,58 @@
+// The program's two boxes, kept in one place:
+//
+//   ShowMessageBox  - the box for input that is not accepted: the text, one
+//                     "OK", no icon;
+//   ShowFaultBox    - the top-level fault display: the fault's message with a
+//                     full stop appended, a stop icon, one "OK".
+//
+// Both are modal to the whole program, captioned with the application title,
+// centred on the screen, and return when the user has dismissed them.
+//
+// An exception must never unwind through Qt's event dispatch, so every event
+// handler that can raise a fault runs its body through RunHandler, which
+// catches what leaves the body and passes it to the fault display; then
+// control returns to the event loop with everything as it was.
+//
+// Tests replace the real dialogs with SetBoxHook so that no modal loop blocks
+// them.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include <QString>
+
+namespace lccalc {
+
+enum class BoxKind { Message, Fault };
+
+// Receives what a box would show: its kind and its exact text.
+using BoxHook = std::function<void(BoxKind kind, const QString& text)>;
+
+// Installs hook in place of the real dialogs (an empty hook restores them)
+// and returns the hook that was in force.
+BoxHook SetBoxHook(BoxHook hook);
+
+// The box for input that is not accepted.
+void ShowMessageBox(const QString& text);
+
+// The top-level fault display, for anything that left an event handler.
+void ShowFaultBox(const std::exception& fault);
+
+// The text the fault display shows: the fault's message and a full stop,
+// added even when the message ends with one.
+QString FaultBoxText(const std::exception& fault);
+
+// Runs an event handler's body; a fault that leaves it goes to the fault
+// display instead of into the event loop.
+template <typename Body>
+void RunHandler(Body&& body) noexcept {
+    try {
+        std::forward<Body>(body)();
+    } catch (const std::exception& fault) {
+        ShowFaultBox(fault);
+    }
+}
+
+}  // namespace lccalc

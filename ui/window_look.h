@@ -1,0 +1,37 @@
+// The look that every window of the program shares: the application title,
+// the two fonts and the colours of labels and fields.
+//
+// The windows are laid out in pixels for a window font whose characters are
+// 11 pixels high with a line height of 13. "MS Sans Serif", the face they
+// were drawn for, is not found on free systems; DejaVu Sans Condensed
+// (Debian package fonts-dejavu-extra) has that line height at 11 pixels and
+// its label texts come out a little narrower than designed, so every prompt
+// ends left of its field. Where it is missing, the next face of the list that
+// is installed takes its place, down to the system's sans serif face.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace lccalc {
+
+// The caption of both boxes, and the application title.
+inline QString ApplicationTitle() { return QStringLiteral("Расчеты контуров"); }
+
+// The faces tried for the window font, the preferred one first.
+QStringList WindowFontFamilies();
+
+// The window font: character height 11 pixels, regular. Push buttons and edit
+// fields use it.
+QFont WindowFont();
+
+// The label font: the window font, bold.
+QFont LabelFont();
+
+// Labels, and the fields that have a font of their own, draw in black rather
+// than in the system's window-text colour.
+inline QColor FixedTextColor() { return Qt::black; }
+
+}  // namespace lccalc
