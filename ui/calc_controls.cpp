@@ -1,11 +1,17 @@
 #include "ui/calc_controls.h"
 
+#include <limits>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace lccalc {
 
-FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {}
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
+    // A field holds whatever the user typed or pasted: no limit of its own
+    // (a line edit would otherwise cut texts at 32767 characters).
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void FieldEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
