@@ -11,7 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "cli/batch_line.h"
 #include "cli/calculator_table.h"
@@ -99,8 +104,16 @@ int RunOne(const CalculatorInfo& calculator, const std::vector<std::string>& fie
     }
 }
 
+bool IsTerminal(std::FILE* stream) {
+#ifdef _WIN32
+    return _isatty(_fileno(stream)) != 0;
+#else
+    return isatty(fileno(stream)) != 0;
+#endif
+}
+
 int RunBatch() {
-    const bool interactive = isatty(fileno(stdout)) != 0;
+    const bool interactive = IsTerminal(stdout);
     static char buffer[1 << 16];
     if (!interactive) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     std::ios::sync_with_stdio(false);
@@ -119,6 +132,13 @@ int RunBatch() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The same bytes as everywhere else: no CR added before LF, no Ctrl-Z
+    // taken as the end of the input.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     lccalc::EstablishArithmeticEnvironment();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return UsageError("no calculator given");

@@ -29,6 +29,16 @@ public:
     using Bytes = std::array<std::uint8_t, 6>;
 
     constexpr Real6() = default;  // 0, six zero bytes
+    constexpr Real6(const Real6&) = default;
+    // Written out, not defaulted: with a trivial assignment GCC (12, -O1 and
+    // up) may let `x = Real6::store(v);` write into x directly and drop an
+    // earlier write to x as dead, although store() can throw and x must then
+    // keep that earlier value. An assignment of its own always copies from
+    // the finished result.
+    constexpr Real6& operator=(const Real6& other) {
+        bytes_ = other.bytes_;
+        return *this;
+    }
     static constexpr Real6 fromBytes(const Bytes& bytes) {
         Real6 r;
         r.bytes_ = bytes;

@@ -17,6 +17,10 @@ for preset in "${presets[@]}"; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+# The same digits on other machines: AArch64 under qemu, Windows under Wine
+# (LCCALC_CROSS_SKIP="aarch64 mingw" leaves them out).
+scripts/cross-test.sh
+
 # The Debian package, made from the release build.
 if [[ " ${presets[*]} " == *" release "* ]]; then
   scripts/package-test.sh

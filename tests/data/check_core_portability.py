@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Checks that the calculation core's code leans on nothing that differs
+between platforms: the digits must be the same on every processor, compiler
+and operating system.
+
+    check_core_portability.py CORE_DIR
+
+Comments and string literals are blanked before matching, so words in them
+do not count. Exits 1 and names file, line and rule for every finding.
+
+Rules:
+  - no `long double` (x87 80-bit on x86, 128-bit on AArch64 Linux, 64-bit
+    with MSVC), no `float`, and `double` only where allowed below;
+  - no floating-point environment: <cfenv>/<fenv.h>, fe* calls, _controlfp,
+    inline assembly;
+  - no locale: <locale>/<clocale>, setlocale, std::locale, localeconv, and
+    none of the locale-dependent number conversions (strtod and friends,
+    atof, std::stod, printf-family %f/%e/%g/%a conversions, iostream
+    number input/output);
+  - no byte-order dependence: unions, reinterpret_cast, memcpy, bit_cast and
+    byte-order macros (values are built from integers with shifts);
+  - a character taken out of a string is not widened straight to an integer
+    type (`static_cast<int>(text[i])`, `(int)text[i]`): bytes go through
+    unsigned char first. The vector test built with the opposite signedness
+    of plain char (tests/data/CMakeLists.txt) covers what this cannot see.
+"""
+import pathlib
+import re
+import sys
+
+# extended_sqrt.cpp takes a double square root as the first estimate of an
+# integer square root; one integer Newton step and exact integer corrections
+# follow, so the root does not depend on how the platform rounds the double.
+DOUBLE_ALLOWED = {"extended_sqrt.cpp"}
+
+RULES = [
+    ("long double", r"\blong\s+double\b"),
+    ("float", r"\bfloat\b|\bfloat_t\b|\bdouble_t\b"),
+    ("floating-point environment", r"<\s*c?fenv(\.h)?\s*>|\bfe(set|get|clear|raise|test|hold|update)\w*\s*\(|\b_?_?controlfp\w*|\b_FPU_\w+|\bfpu_control\b"),
+    ("inline assembly", r"\b(__)?asm(__)?\b"),
+    ("locale", r"<\s*c?locale(\.h)?\s*>|\bsetlocale\b|\bstd::locale\b|\blocaleconv\b|\bimbue\b|\buselocale\b|\bnewlocale\b"),
+    ("locale-dependent number conversion", r"\b(strto(d|f|ld)|atof|sto(f|d|ld)|from_chars|to_chars)\s*\("),
+    ("iostream number formatting", r"<\s*(iostream|sstream|ostream|istream|iomanip)\s*>"),
+    ("byte order", r"\bunion\b|\breinterpret_cast\b|\bmemcpy\b|\bmemmove\b|\bbit_cast\b|__BYTE_ORDER__|\bhtons\b|\bhtonl\b|\bntohl\b|\bbswap\w*|\bendian\b"),
+    ("char widened without unsigned char", r"static_cast<\s*(int|unsigned|std::u?int\d+_t|char32_t|std::size_t)\s*>\s*\(\s*\w+\s*\[|\(\s*int\s*\)\s*\w+\s*\["),
+]
+DOUBLE_RULE = ("double", r"\bdouble\b")
+# printf-family conversions of floating values, in the original text (the
+# format is a string literal, which the blanking removes).
+PRINTF_FLOAT = re.compile(r"\b\w*printf\s*\([^;]*\"[^\"]*%[-+ #0-9.*]*[lLhq]*[fFeEgGaA]")
+
+
+def blank_comments_and_strings(text):
+    """Replaces comments and the contents of string and character literals
+    with blanks, keeping line breaks so line numbers stay right."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + re.sub(r"[^\n]", " ", text[i + 1:j]) + c)
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def check(core_dir):
+    findings = []
+    files = sorted(p for p in core_dir.iterdir() if p.suffix in (".cpp", ".h", ".hpp", ".cc", ".inc"))
+    if not files:
+        return [f"{core_dir}: no source files found"], 0
+    for path in files:
+        original = path.read_text(encoding="utf-8")
+        code = blank_comments_and_strings(original)
+        rules = list(RULES)
+        if path.name not in DOUBLE_ALLOWED:
+            rules.append(DOUBLE_RULE)
+        code_lines = code.split("\n")
+        for number, line in enumerate(code_lines, 1):
+            for name, pattern in rules:
+                if re.search(pattern, line):
+                    findings.append(f"{path.name}:{number}: {name}: {original.split(chr(10))[number - 1].strip()}")
+        for number, line in enumerate(original.split("\n"), 1):
+            if PRINTF_FLOAT.search(line) and code_lines[number - 1].strip():
+                findings.append(f"{path.name}:{number}: printf of a floating value: {line.strip()}")
+    return findings, len(files)
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__.split("\n\n")[1].strip(), file=sys.stderr)
+        return 2
+    core_dir = pathlib.Path(argv[1])
+    findings, count = check(core_dir)
+    for f in findings:
+        print(f)
+    if findings:
+        print(f"{len(findings)} findings in {count} files of {core_dir}")
+        return 1
+    print(f"{count} files of {core_dir}: no platform-dependent arithmetic, locale or byte order")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
