@@ -97,10 +97,7 @@ int CompareMagnitudes(const Magnitude& a, const Magnitude& b) {
 int Compare(Extended a, Extended b) {
     const OperandClass ca = Classify(a);
     const OperandClass cb = Classify(b);
-    if (ca == OperandClass::NaN || ca == OperandClass::Unsupported || cb == OperandClass::NaN ||
-        cb == OperandClass::Unsupported) {
-        detail::RaiseInvalid();
-    }
+    detail::RejectNaNOperands(ca, cb);
     if (ca == OperandClass::Zero && cb == OperandClass::Zero) return 0;
     const bool negA = ca != OperandClass::Zero && a.signBit();
     const bool negB = cb != OperandClass::Zero && b.signBit();

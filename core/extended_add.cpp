@@ -40,10 +40,7 @@ Extended Repack(Extended x) {
 Extended operator+(Extended a, Extended b) {
     const OperandClass ca = Classify(a);
     const OperandClass cb = Classify(b);
-    if (ca == OperandClass::NaN || ca == OperandClass::Unsupported || cb == OperandClass::NaN ||
-        cb == OperandClass::Unsupported) {
-        RaiseInvalid();
-    }
+    RejectNaNOperands(ca, cb);
     if (ca == OperandClass::Infinity || cb == OperandClass::Infinity) {
         if (ca == OperandClass::Infinity && cb == OperandClass::Infinity && a.signBit() != b.signBit()) {
             RaiseInvalid();  // inf - inf

@@ -8,10 +8,7 @@ using namespace detail;
 Extended operator/(Extended a, Extended b) {
     const OperandClass ca = Classify(a);
     const OperandClass cb = Classify(b);
-    if (ca == OperandClass::NaN || ca == OperandClass::Unsupported || cb == OperandClass::NaN ||
-        cb == OperandClass::Unsupported) {
-        RaiseInvalid();
-    }
+    RejectNaNOperands(ca, cb);
     const bool negative = a.signBit() != b.signBit();
     if (ca == OperandClass::Infinity) {
         if (cb == OperandClass::Infinity) RaiseInvalid();  // inf / inf

@@ -51,6 +51,12 @@ inline int CountLeadingZeros128(u128 value) {
 
 [[noreturn]] void RaiseInvalid();
 
+// Any operation on a NaN, or on an encoding the x87 unit rejects, is invalid.
+inline void RejectNaNOperands(OperandClass a, OperandClass b) {
+    const auto bad = [](OperandClass c) { return c == OperandClass::NaN || c == OperandClass::Unsupported; };
+    if (bad(a) || bad(b)) RaiseInvalid();
+}
+
 inline Extended Zero(bool negative) {
     return Extended::fromBits(negative ? 0x8000 : 0, 0);
 }

@@ -7,10 +7,7 @@ using namespace detail;
 Extended operator*(Extended a, Extended b) {
     const OperandClass ca = Classify(a);
     const OperandClass cb = Classify(b);
-    if (ca == OperandClass::NaN || ca == OperandClass::Unsupported || cb == OperandClass::NaN ||
-        cb == OperandClass::Unsupported) {
-        RaiseInvalid();
-    }
+    RejectNaNOperands(ca, cb);
     const bool negative = a.signBit() != b.signBit();
     if (ca == OperandClass::Infinity || cb == OperandClass::Infinity) {
         if (ca == OperandClass::Zero || cb == OperandClass::Zero) RaiseInvalid();  // 0 * inf
