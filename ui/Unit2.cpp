@@ -6,7 +6,8 @@
 
 namespace lccalc {
 
-TForm2::TForm2() : CalcWindow(QStringLiteral("Form2"), QStringLiteral("Расчет индуктивности"), {7, 323}, {401, 91}) {
+TForm2::TForm2(QWidget* owner)
+    : CalcWindow(QStringLiteral("Form2"), QStringLiteral("Расчет индуктивности"), {7, 323}, {401, 91}, owner) {
     // clang-format off
     Label1  = MakeLabel ("Label1",  {  8,  8, 203, 13}, QStringLiteral("Введите сюда значение частоты :"));
     Label2  = MakeLabel ("Label2",  {320,  8,  65, 13}, QStringLiteral("килогерц"));

@@ -14,7 +14,8 @@ class TForm2 : public CalcWindow {
     Q_OBJECT
 
 public:
-    TForm2();
+    // owner: the window this one belongs to (see CalcWindow), or none.
+    explicit TForm2(QWidget* owner = nullptr);
 
     QLabel* Label1;
     FieldEdit* Edit1;

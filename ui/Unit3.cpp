@@ -6,7 +6,8 @@
 
 namespace lccalc {
 
-TForm3::TForm3() : CalcWindow(QStringLiteral("Form3"), QStringLiteral("Расчет емкости"), {230, 176}, {401, 91}) {
+TForm3::TForm3(QWidget* owner)
+    : CalcWindow(QStringLiteral("Form3"), QStringLiteral("Расчет емкости"), {230, 176}, {401, 91}, owner) {
     // clang-format off
     Label1  = MakeLabel ("Label1",  {  8,  8, 185, 13}, QStringLiteral("Введите значение частоты :"));
     Label2  = MakeLabel ("Label2",  {320,  8,  65, 13}, QStringLiteral("килогерц"));

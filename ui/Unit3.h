@@ -14,7 +14,8 @@ class TForm3 : public CalcWindow {
     Q_OBJECT
 
 public:
-    TForm3();
+    // owner: the window this one belongs to (see CalcWindow), or none.
+    explicit TForm3(QWidget* owner = nullptr);
 
     CommandButton* Button1;
     QLabel* Label1;

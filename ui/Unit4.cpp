@@ -6,8 +6,9 @@
 
 namespace lccalc {
 
-TForm4::TForm4()
-    : CalcWindow(QStringLiteral("Form4"), QStringLiteral("Расчет частоты резонанса контура"), {10, 307}, {401, 90}) {
+TForm4::TForm4(QWidget* owner)
+    : CalcWindow(QStringLiteral("Form4"), QStringLiteral("Расчет частоты резонанса контура"), {10, 307}, {401, 90},
+                 owner) {
     // clang-format off
     Label1  = MakeLabel ("Label1",  {  8,  8, 171, 13}, QStringLiteral("Введите значение емкости :"));
     Label2  = MakeLabel ("Label2",  {  8, 32, 209, 13}, QStringLiteral("Введите значение индуктивности :"));

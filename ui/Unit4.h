@@ -14,7 +14,8 @@ class TForm4 : public CalcWindow {
     Q_OBJECT
 
 public:
-    TForm4();
+    // owner: the window this one belongs to (see CalcWindow), or none.
+    explicit TForm4(QWidget* owner = nullptr);
 
     CommandButton* Button1;
     QLabel* Label1;

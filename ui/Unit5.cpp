@@ -6,9 +6,9 @@
 
 namespace lccalc {
 
-TForm5::TForm5()
+TForm5::TForm5(QWidget* owner)
     : CalcWindow(QStringLiteral("Form5"), QStringLiteral("Расчет числа витков однослойной катушки"), {226, 13},
-                 {401, 135}) {
+                 {401, 135}, owner) {
     // clang-format off
     Label1  = MakeLabel ("Label1",  {  8,   8, 209, 13}, QStringLiteral("Введите значение индуктивности :"));
     Label2  = MakeLabel ("Label2",  {  8,  32, 166, 13}, QStringLiteral("Введите диаметр намотки :"));

@@ -15,7 +15,8 @@ class TForm5 : public CalcWindow {
     Q_OBJECT
 
 public:
-    TForm5();
+    // owner: the window this one belongs to (see CalcWindow), or none.
+    explicit TForm5(QWidget* owner = nullptr);
 
     CommandButton* Button1;
     QLabel* Label1;

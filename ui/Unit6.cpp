@@ -6,9 +6,9 @@
 
 namespace lccalc {
 
-TForm6::TForm6()
+TForm6::TForm6(QWidget* owner)
     : CalcWindow(QStringLiteral("Form6"), QStringLiteral("Расчет индуктивности однослойной катушки"), {191, 102},
-                 {401, 110}) {
+                 {401, 110}, owner) {
     // clang-format off
     Label1  = MakeLabel ("Label1",  {  8,  8, 150, 13}, QStringLiteral("Введите длину намотки :"));
     Label2  = MakeLabel ("Label2",  {  8, 32, 165, 13}, QStringLiteral("Введите диаметр катушки :"));

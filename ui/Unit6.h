@@ -14,7 +14,8 @@ class TForm6 : public CalcWindow {
     Q_OBJECT
 
 public:
-    TForm6();
+    // owner: the window this one belongs to (see CalcWindow), or none.
+    explicit TForm6(QWidget* owner = nullptr);
 
     CommandButton* Button1;
     QLabel* Label1;

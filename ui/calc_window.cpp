@@ -13,8 +13,8 @@ namespace {
 constexpr int kEditBorderPx = 8;
 }  // namespace
 
-CalcWindow::CalcWindow(const QString& name, const QString& caption, QPoint screenPos, QSize clientSize)
-    : QWidget(nullptr, Qt::Window) {
+CalcWindow::CalcWindow(const QString& name, const QString& caption, QPoint screenPos, QSize clientSize, QWidget* owner)
+    : QWidget(owner, Qt::Window) {
     setObjectName(name);
     setWindowTitle(caption);
     setFont(WindowFont());

@@ -45,8 +45,12 @@ public:
 
 protected:
     // A hidden window with the given name, caption, outer-frame position on
-    // the screen and client size, which cannot be resized.
-    CalcWindow(const QString& name, const QString& caption, QPoint screenPos, QSize clientSize);
+    // the screen and client size, which cannot be resized. An owner (the
+    // main window) keeps it out of the task bar, takes it along when it is
+    // minimised and destroys it with itself; the window still stands on its
+    // own, placed on the screen and shown or hidden by itself.
+    CalcWindow(const QString& name, const QString& caption, QPoint screenPos, QSize clientSize,
+               QWidget* owner = nullptr);
 
     // The controls, each at its designed place. A label sizes itself to its
     // text and an edit field takes its font's line height plus 8 pixels for

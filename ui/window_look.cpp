@@ -3,8 +3,9 @@
 namespace lccalc {
 
 namespace {
-// 8 points at 96 pixels per inch.
-constexpr int kCharacterHeightPx = 11;
+// 8 and 9 points at 96 pixels per inch.
+constexpr int kWindowCharacterHeightPx = 11;
+constexpr int kMainWindowCharacterHeightPx = 12;
 }  // namespace
 
 QStringList WindowFontFamilies() {
@@ -13,14 +14,18 @@ QStringList WindowFontFamilies() {
     return {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
 }
 
-QFont WindowFont() {
+QFont FaceFont(int characterHeightPx, QFont::Weight weight) {
     QFont font;
     font.setFamilies(WindowFontFamilies());
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(kCharacterHeightPx);
-    font.setWeight(QFont::Normal);
+    font.setPixelSize(characterHeightPx);
+    font.setWeight(weight);
     return font;
 }
+
+QFont WindowFont() { return FaceFont(kWindowCharacterHeightPx); }
+
+QFont MainWindowFont() { return FaceFont(kMainWindowCharacterHeightPx); }
 
 QFont LabelFont() {
     QFont font = WindowFont();

@@ -1,5 +1,5 @@
 // The look that every window of the program shares: the application title,
-// the two fonts and the colours of labels and fields.
+// the fonts and the colours of labels and fields.
 //
 // The windows are laid out in pixels for a window font whose characters are
 // 11 pixels high with a line height of 13. "MS Sans Serif", the face they
@@ -23,9 +23,16 @@ inline QString ApplicationTitle() { return QStringLiteral("Расчеты кон
 // The faces tried for the window font, the preferred one first.
 QStringList WindowFontFamilies();
 
-// The window font: character height 11 pixels, regular. Push buttons and edit
-// fields use it.
+// The stand-in face at a character height in pixels (96 pixels per inch:
+// 11 pixels are 8 points, 12 are 9, 16 are 12).
+QFont FaceFont(int characterHeightPx, QFont::Weight weight = QFont::Normal);
+
+// The window font of the calculation windows: character height 11 pixels,
+// regular. Push buttons and edit fields use it, and so do tooltips.
 QFont WindowFont();
+
+// The main window's font: character height 12 pixels, regular.
+QFont MainWindowFont();
 
 // The label font: the window font, bold.
 QFont LabelFont();

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Start-up of lccalc against a minimal Qt program with one window, under Xvfb:
+# the time from the start of the process to its window first exposed, and the
+# resident memory (VmRSS) one second later. Each program is run RUNS times
+# (default 15) in turn; the medians and their ratio are printed.
+#
+#   bench/startup/measure.sh BUILD_DIR [RUNS]
+#
+# Both programs report the moment their window is exposed on standard error
+# when LCCALC_REPORT_SHOWN is set (ui/program.h, minimal_qt.cpp). Needs Xvfb,
+# xwininfo (x11-utils) and bc.
+set -euo pipefail
+build=${1:?usage: measure.sh BUILD_DIR [RUNS]}
+runs=${2:-15}
+lccalc=$build/ui/lccalc
+minimal=$build/bench/startup/minimal_qt
+for program in "$lccalc" "$minimal"; do
+  [[ -x $program ]] || { echo "measure: no $program (build the lccalc and minimal_qt targets)" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+xvfb=
+cleanup() {
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+display=:$((190 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+unset QT_QPA_PLATFORM
+
+# One run: prints "<milliseconds to shown> <VmRSS in kB>".
+run_once() {
+  local program=$1 log=$scratch/run.log start pid shown_ns rss
+  : >"$log"
+  start=$(date +%s%N)
+  LCCALC_REPORT_SHOWN=1 "$program" 2>"$log" &
+  pid=$!
+  for _ in $(seq 200); do grep -q ': shown ' "$log" && break; sleep 0.025; done
+  shown_ns=$(awk '/: shown / {print $3; exit}' "$log")
+  sleep 1
+  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  [[ -n $shown_ns ]] || { echo "measure: $program reported no window" >&2; cat "$log" >&2; exit 1; }
+  echo "$(( (shown_ns - start) / 1000000 )) $rss"
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+: >"$scratch/lccalc" && : >"$scratch/minimal"
+for _ in $(seq "$runs"); do
+  run_once "$lccalc" >>"$scratch/lccalc"
+  run_once "$minimal" >>"$scratch/minimal"
+done
+
+report() {  # report NAME FILE
+  local ms rss
+  ms=$(cut -d' ' -f1 "$2" | median)
+  rss=$(cut -d' ' -f2 "$2" | median)
+  printf '%-10s shown after %6s ms   RSS %7s kB   (median of %s runs)\n' "$1" "$ms" "$rss" "$runs"
+  echo "$ms $rss" >"$scratch/$1.median"
+}
+report lccalc "$scratch/lccalc"
+report minimal "$scratch/minimal"
+read -r lms lrss <"$scratch/lccalc.median"
+read -r mms mrss <"$scratch/minimal.median"
+echo "ratio lccalc / minimal: time $(echo "scale=2; $lms / $mms" | bc), RSS $(echo "scale=2; $lrss / $mrss" | bc)"

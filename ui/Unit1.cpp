@@ -1,0 +1,189 @@
+#include "ui/Unit1.h"
+
+#include <cstddef>
+#include <utility>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QFont>
+#include <QPalette>
+#include <QPixmap>
+#include <QRect>
+#include <QTextCursor>
+#include <QTextOption>
+#include <QWindowStateChangeEvent>
+
+#include "ui/assets.h"
+#include "ui/tooltips.h"
+#include "ui/window_look.h"
+
+namespace lccalc {
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);
+const QColor kMaroon(128, 0, 0);
+
+// The character heights of the button fonts (9 and 12 points).
+constexpr int kButtonFontPx = 12;
+constexpr int kExitFontPx = 16;
+
+SpeedButton* MakeSpeedButton(BevelPanel* panel, const char* name, QRect designed, const QString& caption,
+                             const QFont& font, const QColor& colour) {
+    auto* button = new SpeedButton(panel);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setFont(font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, colour);
+    button->setPalette(palette);
+    panel->Place(button, designed);
+    return button;
+}
+
+BevelPanel* MakePanel(QWidget* parent, const char* name) {
+    auto* panel = new BevelPanel(parent);
+    panel->setObjectName(QLatin1String(name));
+    return panel;
+}
+
+}  // namespace
+
+QString TForm1::MemoText() {
+    return QStringLiteral(
+               "     Эта короткая программа предназначена для облегчения жизни\n"
+               "радиолюбителям-конструкторам и не только. Она предоставляет\n"
+               "ряд подпрограмм для расчета параметров контуров.\n") +
+           QString(90, QLatin1Char(' ')) + QStringLiteral("/Tarvimesk/");
+}
+
+TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("/Tarvimesk/ Расчет контуров"));
+    // Where the window system names a minimised window by its icon text, it
+    // reads the program's title.
+    setWindowIconText(ApplicationTitle());
+    setFont(MainWindowFont());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFixedSize(370, 313);
+    SetShowsTooltips(this, false);
+
+    const QFont blue = FaceFont(kButtonFontPx);
+    const QFont exit = FaceFont(kExitFontPx, QFont::Bold);
+
+    // clang-format off
+    Panel1 = MakePanel(this, "Panel1");
+    Panel1->setGeometry(9, 9, 352, 228);
+    SpeedButton1  = MakeSpeedButton(Panel1, "SpeedButton1",  {9,   9, 129, 30}, QStringLiteral("Индуктивность"),                 blue, kBlue);
+    SpeedButton2  = MakeSpeedButton(Panel1, "SpeedButton2",  {9,  45, 129, 30}, QStringLiteral("     Емкость       "),           blue, kBlue);
+    SpeedButton3  = MakeSpeedButton(Panel1, "SpeedButton3",  {9,  81, 129, 30}, QStringLiteral("     Частота       "),           blue, kBlue);
+    SpeedButton4  = MakeSpeedButton(Panel1, "SpeedButton4",  {9, 117, 129, 30}, QStringLiteral("Число витков"),                  blue, kGreen);
+    SpeedButton10 = MakeSpeedButton(Panel1, "SpeedButton10", {9, 189, 328, 30}, QStringLiteral("Выход"),                         exit, kMaroon);
+    SpeedButton5  = MakeSpeedButton(Panel1, "SpeedButton5",  {9, 153, 129, 30}, QStringLiteral("Индуктивность"),                 blue, kGreen);
+    // clang-format on
+    SpeedButton1->SetGlyph(ButtonGlyph(QStringLiteral("inductor")));
+    SpeedButton2->SetGlyph(ButtonGlyph(QStringLiteral("capacitor")));
+    SpeedButton3->SetGlyph(ButtonGlyph(QStringLiteral("circuit")));
+
+    Panel2 = MakePanel(Panel1, "Panel2");
+    Panel1->Place(Panel2, {144, 33, 193, 128});
+
+    Image1 = new QLabel(Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    const QPixmap picture = QPixmap::fromImage(MainPicture());
+    Image1->setPixmap(picture);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Panel2->Place(Image1, QRect(QPoint(0, 0), picture.size()));  // the picture's own size
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(9, 243, 352, 62);
+    Memo1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, palette().color(QPalette::Button));
+    memoPalette.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(memoPalette);
+    Memo1->setFont(FaceFont(kButtonFontPx));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WordWrap);
+    Memo1->document()->setDocumentMargin(1);
+    Memo1->setPlainText(MemoText());
+    Memo1->setReadOnly(true);
+    // Read-only, yet the caret shows and moves, and text can be selected and
+    // copied.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setTabChangesFocus(true);
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    SetShowsTooltips(Memo1, false);
+    Memo1->setFocus();  // given when the window is first activated
+
+    // Tooltips: own settings where the design gives them, the rest taken over.
+    // clang-format off
+    SetShowsTooltips(Panel1, true);
+    Panel1->setToolTip(QStringLiteral("Выберите вид вычисления"));
+    SpeedButton1->setToolTip(QStringLiteral("Расчет индуктивности при известной частоте и емкости"));
+    SpeedButton2->setToolTip(QStringLiteral("Расчет емкости при известной индуктивности и частоты"));
+    SpeedButton3->setToolTip(QStringLiteral("Расчет собственного резонанса контура по емкости и индуктивности"));
+    SetShowsTooltips(SpeedButton4, true);
+    SpeedButton4->setToolTip(QStringLiteral("Число витков катушки при известной индуктивности"));
+    SetShowsTooltips(SpeedButton5, true);
+    SpeedButton5->setToolTip(QStringLiteral("Индуктивность катушки при известных намоточных данных"));
+    SetShowsTooltips(SpeedButton10, true);
+    SpeedButton10->setToolTip(QStringLiteral("Завершение работы с программой"));
+    SetShowsTooltips(Image1, true);
+    Image1->setToolTip(QStringLiteral("А это, собственно, я..."));
+    // clang-format on
+
+    connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+    connect(SpeedButton10, &QAbstractButton::clicked, this, [this] { SpeedButton10Click(SpeedButton10); });
+    connect(SpeedButton2, &QAbstractButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
+    connect(SpeedButton3, &QAbstractButton::clicked, this, [this] { SpeedButton3Click(SpeedButton3); });
+    connect(SpeedButton4, &QAbstractButton::clicked, this, [this] { SpeedButton4Click(SpeedButton4); });
+    connect(SpeedButton5, &QAbstractButton::clicked, this, [this] { SpeedButton5Click(SpeedButton5); });
+}
+
+void TForm1::SetCalcWindows(const std::array<CalcWindow*, 5>& windows) { calcWindows_ = windows; }
+
+void TForm1::Switch(CalcWindow* window) {
+    if (!window) return;
+    window->SetShown(!window->IsShown());
+}
+
+void TForm1::SpeedButton1Click(QObject* /*sender*/) { Switch(calcWindows_[0]); }
+void TForm1::SpeedButton2Click(QObject* /*sender*/) { Switch(calcWindows_[1]); }
+void TForm1::SpeedButton3Click(QObject* /*sender*/) { Switch(calcWindows_[2]); }
+void TForm1::SpeedButton4Click(QObject* /*sender*/) { Switch(calcWindows_[3]); }
+void TForm1::SpeedButton5Click(QObject* /*sender*/) { Switch(calcWindows_[4]); }
+
+void TForm1::SpeedButton10Click(QObject* /*sender*/) { close(); }
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (isMinimized() && !wasMinimised) {
+        for (std::size_t i = 0; i < calcWindows_.size(); ++i) {
+            CalcWindow* window = calcWindows_[i];
+            shownBeforeMinimising_[i] = window && window->IsShown();
+            if (shownBeforeMinimising_[i]) window->hide();
+        }
+    } else if (!isMinimized() && wasMinimised) {
+        // As they were: in their own state, and without taking the
+        // activation from this window.
+        for (std::size_t i = 0; i < calcWindows_.size(); ++i)
+            if (std::exchange(shownBeforeMinimising_[i], false) && calcWindows_[i]) calcWindows_[i]->show();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Nothing to ask and nothing to save.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace lccalc

@@ -1,0 +1,113 @@
+#include "ui/program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <QApplication>
+#include <QEvent>
+#include <QWindow>
+
+#include "ui/assets.h"
+#include "ui/tooltips.h"
+
+#if LCCALC_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace lccalc {
+
+namespace {
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+bool PlatformChosen(int argc, char* argv[]) {
+    if (IsSet("QT_QPA_PLATFORM")) return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+QString DisplayProblem(int argc, char* argv[]) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (PlatformChosen(argc, argv) || IsSet("WAYLAND_DISPLAY")) return {};
+    if (!IsSet("DISPLAY")) return QStringLiteral("no graphical display found (DISPLAY is not set)");
+#if LCCALC_HAVE_XCB
+    // The same connection Qt would open, opened once more and closed; a
+    // refused or unauthorised display fails here instead of inside Qt.
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (failed)
+        return QStringLiteral("cannot open the graphical display %1")
+            .arg(QString::fromLocal8Bit(std::getenv("DISPLAY")));
+#endif
+#else
+    (void)argc;
+    (void)argv;
+#endif
+    return {};
+}
+
+void SetUpApplication(QApplication& app) {
+    QApplication::setWindowIcon(ApplicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lccalc.lccalc"));
+    new TooltipController(&app);
+}
+
+ProgramWindows CreateWindows() {
+    ProgramWindows windows;
+    windows.Form1 = std::make_unique<TForm1>();
+    windows.Form1->show();
+    TForm1* owner = windows.Form1.get();
+    windows.Form2 = new TForm2(owner);
+    windows.Form3 = new TForm3(owner);
+    windows.Form4 = new TForm4(owner);
+    windows.Form5 = new TForm5(owner);
+    windows.Form6 = new TForm6(owner);
+    owner->SetCalcWindows({windows.Form2, windows.Form3, windows.Form4, windows.Form5, windows.Form6});
+    return windows;
+}
+
+namespace {
+
+void ReportShownNow() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(stderr, "lccalc: shown %lld\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stderr);
+}
+
+class ShownReporter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            ReportShownNow();
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void ReportWhenShown(QWidget* window) {
+    if (!IsSet("LCCALC_REPORT_SHOWN")) return;
+    window->winId();  // makes sure the QWindow exists
+    if (window->windowHandle()->isExposed())
+        ReportShownNow();
+    else
+        window->windowHandle()->installEventFilter(new ShownReporter(window));
+}
+
+}  // namespace lccalc
