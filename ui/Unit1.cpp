@@ -105,7 +105,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     memoPalette.setColor(QPalette::Base, palette().color(QPalette::Button));
     memoPalette.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(memoPalette);
-    Memo1->setFont(FaceFont(kButtonFontPx));
+    Memo1->setFont(MemoFont());
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -27,6 +27,16 @@ QFont WindowFont() { return FaceFont(kWindowCharacterHeightPx); }
 
 QFont MainWindowFont() { return FaceFont(kMainWindowCharacterHeightPx); }
 
+QFont MemoFont() {
+    // The memo's four designed lines must each fit its 352 pixels, or they
+    // wrap and the last ones fall out of sight (the memo has no scroll
+    // bars). At 12 px the first line is 384 px wide in DejaVu Sans Condensed
+    // but 281 px in PT Sans Narrow, which has Cyrillic too.
+    QFont font = FaceFont(kMainWindowCharacterHeightPx);
+    font.setFamilies(QStringList{QStringLiteral("PT Sans Narrow")} + WindowFontFamilies());
+    return font;
+}
+
 QFont LabelFont() {
     QFont font = WindowFont();
     font.setWeight(QFont::Bold);

@@ -34,6 +34,9 @@ QFont WindowFont();
 // The main window's font: character height 12 pixels, regular.
 QFont MainWindowFont();
 
+// The main window's memo: the same height in a narrower face first.
+QFont MemoFont();
+
 // The label font: the window font, bold.
 QFont LabelFont();
 
