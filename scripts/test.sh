@@ -17,6 +17,10 @@ for preset in "${presets[@]}"; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+# Coverage-guided fuzzing of the number text, the stores, the calculators and
+# the batch lines, about a minute a target.
+scripts/fuzz.sh --ci
+
 # The same digits on other machines: AArch64 under qemu, Windows under Wine
 # (LCCALC_CROSS_SKIP="aarch64 mingw" leaves them out).
 scripts/cross-test.sh

@@ -1,0 +1,101 @@
+// lccalc-cli --batch, one line at a time: the bytes are split into lines at
+// '\n' and a CR before it is dropped, as the command does.
+//
+// Checks: each answer is one line of well-formed UTF-8 in one of the four
+// forms (result<TAB>text of at most 70 characters, invalid,
+// fault<TAB>kind, error<TAB>reason), the same line gets the same answer, and
+// a line that names a calculator with the right number of fields gets what
+// that calculator, called directly, gives for the same texts.
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/batch_line.h"
+#include "core/arithmetic_fault.h"
+#include "core/coil.h"
+#include "core/resonant_circuit.h"
+#include "fuzz_support.h"
+
+namespace lccalc::fuzz {
+namespace {
+
+// Lines looked at per input: enough for every kind of line to meet the
+// others, few enough that the turns search does not slow the run down.
+constexpr std::size_t kLinesPerInput = 8;
+
+std::vector<std::string_view> Split(std::string_view s, char separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t at = s.find(separator);
+        parts.push_back(s.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        s.remove_prefix(at + 1);
+    }
+}
+
+// What the command should answer for a known calculator, from the core.
+std::optional<std::string> Direct(std::string_view name, const std::vector<std::u32string>& f) {
+    struct Entry {
+        std::string_view name;
+        std::size_t fields;
+    };
+    static const Entry entries[] = {{"inductance", 2}, {"capacitance", 2}, {"frequency", 2},
+                                    {"coil-turns", 4}, {"coil-inductance", 3}};
+    std::size_t which = 0;
+    while (which < std::size(entries) && entries[which].name != name) ++which;
+    if (which == std::size(entries) || entries[which].fields != f.size()) return std::nullopt;
+    try {
+        CalcOutcome outcome;
+        switch (which) {
+        case 0: outcome = InductanceCalc(f[0], f[1]); break;
+        case 1: outcome = CapacitanceCalc(f[0], f[1]); break;
+        case 2: outcome = FrequencyCalc(f[0], f[1]); break;
+        case 3: outcome = CoilTurnsCalc(f[0], f[1], f[2], f[3]); break;
+        default: outcome = CoilInductanceCalc(f[0], f[1], f[2]); break;
+        }
+        return outcome.isResult() ? "result\t" + outcome.text : "invalid";
+    } catch (const ArithmeticFault& fault) {
+        return "fault\t" + std::string(FaultKindName(fault.kind()));
+    }
+}
+
+void CheckLine(std::string_view line) {
+    const std::string answer = cli::AnswerBatchLine(line);
+    const std::string what = "line \"" + Printable(DecodeUtf8Lenient(line)) + "\" -> \"" + answer + "\"";
+    FUZZ_CHECK(cli::AnswerBatchLine(line) == answer, what + ": a second answer differs");
+    FUZZ_CHECK(answer.find('\n') == std::string::npos && answer.find('\r') == std::string::npos, what);
+    FUZZ_CHECK(Utf8Length(answer) >= 0, what + ": not UTF-8");
+
+    const std::vector<std::string_view> parts = Split(line, '\t');
+    std::vector<std::u32string> fields;
+    for (std::size_t i = 1; i < parts.size(); ++i) fields.push_back(DecodeUtf8Lenient(parts[i]));
+    const std::optional<std::string> expected = Direct(parts[0], fields);
+    if (expected) {
+        FUZZ_CHECK(answer == *expected, what + ", the calculator gives \"" + *expected + "\"");
+        if (answer.starts_with("result\t")) {
+            const long length = Utf8Length(std::string_view(answer).substr(7));
+            FUZZ_CHECK(length > 0 && length <= static_cast<long>(kLongestResult), what);
+        } else if (answer.starts_with("fault\t")) {
+            FUZZ_CHECK(answer == "fault\tOverflow" || answer == "fault\tInvalidOperation", what);
+        } else {
+            FUZZ_CHECK(answer == "invalid", what);
+        }
+    } else {
+        FUZZ_CHECK(answer.starts_with("error\t") && answer.size() > 6, what + ": not a calculator's line");
+    }
+}
+
+}  // namespace
+}  // namespace lccalc::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string_view> lines = lccalc::fuzz::Split(lccalc::fuzz::AsText(data, size), '\n');
+    if (lines.size() > lccalc::fuzz::kLinesPerInput) lines.resize(lccalc::fuzz::kLinesPerInput);
+    for (std::string_view line : lines) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lccalc::fuzz::CheckLine(line);
+    }
+    return 0;
+}
