@@ -45,6 +45,9 @@ TEST(FormatFixed, FiveDecimalsAsTheCalculatorsShowThem) {
         {"2^120 switches to the exponent form", Pow2(120), " 1.3E+0036"},
         {"9.96e37: the carry raises the exponent", Stored(U"9.96e37"), " 1.0E+0038"},
         {"largest Real6", largestReal6, " 1.7E+0038"},
+        // 1.189e38 scales to y = 11.89 with a carry digit: the exponent form
+        // takes "1" and "1" as they stand, without rounding at the dropped 8.
+        {"a carry digit in the exponent form is not rounded", Stored(U"1.189e38"), " 1.1E+0038"},
         {"negative exponent form", -largestReal6, "-1.7E+0038"},
     };
     for (const FormatCase& c : cases) {
