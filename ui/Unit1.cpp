@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QRect>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextOption>
 #include <QWindowStateChangeEvent>
@@ -28,6 +29,10 @@ const QColor kMaroon(128, 0, 0);
 // The character heights of the button fonts (9 and 12 points).
 constexpr int kButtonFontPx = 12;
 constexpr int kExitFontPx = 16;
+
+// Memo1 holds four lines in 62 px: 2 px of border and 1 px of margin above
+// and below leave 56 px.
+constexpr int kMemoLineSpacingPx = 14;
 
 SpeedButton* MakeSpeedButton(BevelPanel* panel, const char* name, QRect designed, const QString& caption,
                              const QFont& font, const QColor& colour) {
@@ -97,7 +102,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Panel2->Place(Image1, QRect(QPoint(0, 0), picture.size()));  // the picture's own size
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new QTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(9, 243, 352, 62);
     Memo1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -108,10 +113,19 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     Memo1->setFont(MemoFont());
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WordWrap);
     Memo1->document()->setDocumentMargin(1);
+    Memo1->setAcceptRichText(false);
     Memo1->setPlainText(MemoText());
+    // The four lines share the room inside the border evenly: the stand-in
+    // face's natural 15 px line spacing would push the last line's lower
+    // pixels out of sight.
+    QTextCursor wholeText(Memo1->document());
+    wholeText.select(QTextCursor::Document);
+    QTextBlockFormat lineSpacing;
+    lineSpacing.setLineHeight(kMemoLineSpacingPx, QTextBlockFormat::FixedHeight);
+    wholeText.mergeBlockFormat(lineSpacing);
     Memo1->setReadOnly(true);
     // Read-only, yet the caret shows and moves, and text can be selected and
     // copied.

@@ -22,7 +22,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QObject>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "ui/bevel_panel.h"
@@ -43,7 +43,7 @@ public:
     SpeedButton* SpeedButton3;
     SpeedButton* SpeedButton4;
     SpeedButton* SpeedButton10;
-    QPlainTextEdit* Memo1;
+    QTextEdit* Memo1;
     SpeedButton* SpeedButton5;
     BevelPanel* Panel2;
     QLabel* Image1;

@@ -6,7 +6,7 @@
 #
 #   tests/ui/screenshots.sh BUILD_DIR [OUT_DIR]
 #
-# Needs Xvfb, twm, xdotool, xwininfo and ImageMagick's convert.
+# Needs Xvfb, twm, xdotool, xwininfo and ImageMagick (import, convert).
 set -euo pipefail
 build=${1:?usage: screenshots.sh BUILD_DIR [OUT_DIR]}
 out=${2:-$build/screenshots}
@@ -41,9 +41,11 @@ pids+=($!)
 sleep 0.5
 
 shot() {  # shot NAME: the whole screen
+  # ImageMagick's import reads what the screen shows; xwd -root showed
+  # override-redirect windows such as the tooltip as black rectangles here,
+  # though Xvfb's own frame buffer had them painted.
   local file=$out/$1.png
-  xwd -silent -root >"$scratch/shot.xwd"
-  convert "$scratch/shot.xwd" "$file"
+  import -window root "$file"
   echo "$file"
 }
 

@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFontInfo>
-#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -147,7 +149,7 @@ void MainWindowTest::controls() {
         QCOMPARE(button->palette().color(QPalette::ButtonText), colour);
         QVERIFY(!button->isCheckable());
         QVERIFY(button->shortcut().isEmpty());
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+    } else if (auto* memo = qobject_cast<QTextEdit*>(control)) {
         QCOMPARE(memo->palette().color(QPalette::Text), colour);
         QCOMPARE(memo->palette().color(QPalette::Base), form.palette().color(QPalette::Button));
     } else if (auto* image = qobject_cast<QLabel*>(control)) {
@@ -227,7 +229,7 @@ void MainWindowTest::memo() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QPlainTextEdit* memo = form.Memo1;
+    QTextEdit* memo = form.Memo1;
     const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QStringLiteral("     Эта короткая программа предназначена для облегчения жизни"));
@@ -236,11 +238,22 @@ void MainWindowTest::memo() {
     QCOMPARE(lines[3].size(), 101);
     QCOMPARE(lines[3], QString(90, QLatin1Char(' ')) + QStringLiteral("/Tarvimesk/"));
 
+    // Each designed line stays one line, and all four are in sight, the last
+    // one down to its lowest pixel.
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.layout()->lineCount(), 1);
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    const QRect lastLine = memo->cursorRect(end);
+    QVERIFY2(memo->viewport()->rect().contains(lastLine),
+             qPrintable(QStringLiteral("last line %1..%2, viewport height %3")
+                            .arg(lastLine.top()).arg(lastLine.bottom()).arg(memo->viewport()->height())));
+
     QVERIFY(memo->isReadOnly());
     QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->lineWrapMode(), QTextEdit::WidgetWidth);
     QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
 
     const QString before = memo->toPlainText();
