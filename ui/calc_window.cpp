@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "ui/message_boxes.h"
+#include "ui/task_bar.h"
 #include "ui/window_look.h"
 
 namespace lccalc {
@@ -41,6 +42,13 @@ void CalcWindow::SetShown(bool shown) {
         raise();
         activateWindow();
     }
+}
+
+void CalcWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Qt sends this before it maps the window; a spontaneous one comes from
+    // the window system for a window that is mapped already.
+    if (parentWidget() && !event->spontaneous()) KeepOutOfTaskBar(this);
 }
 
 QLabel* CalcWindow::MakeLabel(const char* name, QRect designed, const QString& text) {

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QRect>
+#include <QShowEvent>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -71,6 +72,9 @@ protected:
 
     // Runs calculate and shows its outcome on button; see above.
     static void ShowOutcome(CommandButton* button, const std::function<CalcOutcome()>& calculate);
+
+    // An owned window is kept out of the task bar each time it is shown.
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace lccalc

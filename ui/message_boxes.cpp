@@ -10,6 +10,7 @@
 #include <QShowEvent>
 
 #include "core/arithmetic_fault.h"
+#include "ui/task_bar.h"
 #include "ui/window_look.h"
 
 namespace lccalc {
@@ -31,6 +32,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
+        // The program's one task bar entry is the main window's.
+        if (!event->spontaneous()) KeepOutOfTaskBar(this);
         if (auto* buttons = findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
         QMessageBox::showEvent(event);
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

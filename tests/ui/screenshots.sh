@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Takes the screenshots of the program under Xvfb with twm for the title
 # bars: the main window, the tooltip over SpeedButton1 and all five
-# calculation windows open together. Not a CTest: the pictures are for
-# people to look at.
+# calculation windows open together; then, under openbox with tint2 as the
+# task bar, everything open at once with the program's one entry below. Not
+# a CTest: the pictures are for people to look at.
 #
 #   tests/ui/screenshots.sh BUILD_DIR [OUT_DIR]
 #
-# Needs Xvfb, twm, xdotool, xwininfo and ImageMagick (import, convert).
+# Needs Xvfb, twm, openbox, tint2, xdotool, xwininfo, xprop and ImageMagick
+# (import, convert).
 set -euo pipefail
 build=${1:?usage: screenshots.sh BUILD_DIR [OUT_DIR]}
 out=${2:-$build/screenshots}
@@ -85,3 +87,5 @@ done
 xdotool mousemove 1000 750
 sleep 0.5
 shot all-calc-windows
+
+"$(dirname "$0")/with_window_manager.sh" "$(dirname "$0")/taskbar_screenshot.sh" "$lccalc" "$out/taskbar.png"

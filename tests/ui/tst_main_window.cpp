@@ -4,12 +4,12 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFontInfo>
-#include <QTextEdit>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QWindow>
 #include <QtTest>
 
@@ -247,7 +247,9 @@ void MainWindowTest::memo() {
     const QRect lastLine = memo->cursorRect(end);
     QVERIFY2(memo->viewport()->rect().contains(lastLine),
              qPrintable(QStringLiteral("last line %1..%2, viewport height %3")
-                            .arg(lastLine.top()).arg(lastLine.bottom()).arg(memo->viewport()->height())));
+                            .arg(lastLine.top())
+                            .arg(lastLine.bottom())
+                            .arg(memo->viewport()->height())));
 
     QVERIFY(memo->isReadOnly());
     QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
