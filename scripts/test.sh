@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test in each
 # configuration: release and sanitizers (AddressSanitizer + UBSan) and debug
-# with GCC, and release with Clang. Window tests use Qt's offscreen platform,
-# so no display is needed.
+# with GCC, and release with Clang. Window tests use Qt's offscreen platform;
+# the task bar test starts its own Xvfb and window manager, so no display is
+# needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
