@@ -1,5 +1,5 @@
 // The program has one task bar entry, the main window's; the calculation
-// windows must not add their own.
+// windows and the boxes must not add their own.
 //
 // On X11 the task bar is the desktop's, and it lists every managed window
 // unless the window's _NET_WM_STATE holds _NET_WM_STATE_SKIP_TASKBAR. Qt
