@@ -2,9 +2,11 @@
 // raised bevel of one pixel inside it, filled with the 3-D face colour, no
 // caption, never focused.
 //
-// The client area is what lies inside the sunken border (contentsRect());
-// controls are placed relative to it, as designed, and are cut off at its
-// edges.
+// Controls inside a panel are placed relative to the panel's own top-left
+// corner, as a window's controls are placed relative to its client area. The
+// border and the bevel are drawn inside the panel, so a control placed over
+// them covers them; whatever of a control lies beyond the panel's edges is
+// cut off.
 #pragma once
 
 #include <QRect>
@@ -20,8 +22,8 @@ public:
 
     explicit BevelPanel(QWidget* parent = nullptr);
 
-    // Puts a child control at its designed place in the client area and cuts
-    // off whatever of it lies outside.
+    // Puts a child control at its designed place, measured from the panel's
+    // top-left corner.
     void Place(QWidget* control, QRect designed);
 
 protected:

@@ -6,6 +6,7 @@
 
 #include "core/arithmetic_environment.h"
 #include "ui/program.h"
+#include "ui/tooltips.h"
 #include "ui/window_look.h"
 
 int main(int argc, char* argv[]) {
@@ -15,7 +16,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    lccalc::SetUpApplication(app);
+    // Declared after `app` and before the windows: the windows go first, then
+    // the tooltips, and the application last.
+    const auto tooltips = lccalc::SetUpApplication(app);
     // The title lives in ApplicationTitle(): it is not given to Qt as the
     // application's display name, which Qt would append to every caption.
     const lccalc::ProgramWindows windows = lccalc::CreateWindows();

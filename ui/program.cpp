@@ -55,10 +55,13 @@ QString DisplayProblem(int argc, char* argv[]) {
     return {};
 }
 
-void SetUpApplication(QApplication& app) {
+std::unique_ptr<TooltipController> SetUpApplication(QApplication& app) {
+    (void)app;  // taken so that no caller can set up before the application exists
     QApplication::setWindowIcon(ApplicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lccalc.lccalc"));
-    new TooltipController(&app);
+    // Not a child of the application: QObject's destructor deletes children
+    // after QCoreApplication's has already cleared the instance.
+    return std::make_unique<TooltipController>();
 }
 
 ProgramWindows CreateWindows() {

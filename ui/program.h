@@ -4,13 +4,15 @@
 //      DisplayProblem() first makes sure there is a display to open, since
 //      Qt would abort without one;
 //   2. the QApplication, then SetUpApplication(): the application icon and
-//      the tooltips with their timings (ui/tooltips.h);
+//      the tooltips with their timings (ui/tooltips.h), whose controller
+//      main() holds until the windows are gone and before the application is;
 //   3. the application title (ApplicationTitle(), ui/window_look.h), which
 //      the boxes show as their caption and the main window as its icon text;
 //   4. CreateWindows(): Form1, shown as it is created, then Form2 to Form6,
 //      hidden and owned by Form1;
 //   5. the event loop, until Form1 closes;
-//   6. the windows are destroyed and the program ends with exit code 0.
+//   6. the windows are destroyed, then the tooltip controller, then the
+//      application, and the program ends with exit code 0.
 #pragma once
 
 #include <memory>
@@ -27,6 +29,10 @@
 class QApplication;
 
 namespace lccalc {
+class TooltipController;
+}
+
+namespace lccalc {
 
 // Why no graphical display can be opened, in a few words; empty when one can
 // (or when a platform is chosen explicitly, by QT_QPA_PLATFORM or
@@ -34,7 +40,8 @@ namespace lccalc {
 QString DisplayProblem(int argc, char* argv[]);
 
 // The application-wide settings: the icon of every window and the tooltips.
-void SetUpApplication(QApplication& app);
+// The caller owns the tooltip controller and ends its life before `app`'s.
+[[nodiscard]] std::unique_ptr<TooltipController> SetUpApplication(QApplication& app);
 
 // The six windows. Form1 owns the other five.
 struct ProgramWindows {

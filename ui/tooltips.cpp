@@ -79,11 +79,13 @@ TooltipController::TooltipController(QObject* parent) : QObject(parent), tip_(ne
         straightOn_ = false;
         done_ = true;
     });
-    qApp->installEventFilter(this);
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
+// The program ends the controller's life before the application's; should an
+// owner get that order wrong, there is no application left to unhook from.
 TooltipController::~TooltipController() {
-    qApp->removeEventFilter(this);
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
     delete tip_;
 }
 

@@ -66,7 +66,8 @@ public:
     static constexpr int kHidePauseMs = 2500;
     static constexpr int kGapBelowPx = 6;
 
-    // Watches every event of the application from now on.
+    // Watches every event of the application from now on, until it is
+    // destroyed; it must not outlive the application object.
     explicit TooltipController(QObject* parent = nullptr);
     ~TooltipController() override;
 

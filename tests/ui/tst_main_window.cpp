@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "ui/assets.h"
 #include "ui/program.h"
 #include "ui/window_look.h"
 #include "window_test_support.h"
@@ -22,11 +23,9 @@ using namespace lccalc::testing;
 
 namespace {
 
-// The control's geometry relative to the client area of its container.
-QRect ClientGeometry(const QWidget* control) {
-    const QWidget* container = control->parentWidget();
-    return control->geometry().translated(-container->contentsRect().topLeft());
-}
+// The control's geometry relative to the client area of its container: a
+// window's client area, or the whole of a panel, bevels included.
+QRect ClientGeometry(const QWidget* control) { return control->geometry(); }
 
 SpeedButton* Button(const TForm1& form, const QString& name) { return form.findChild<SpeedButton*>(name); }
 
@@ -42,6 +41,7 @@ private slots:
     void startUp();
     void controls_data();
     void controls();
+    void pictureShownWhole();
     void glyphs_data();
     void glyphs();
     void memo();
@@ -158,7 +158,6 @@ void MainWindowTest::controls() {
         QVERIFY(!image->hasScaledContents());
     } else {
         QVERIFY(qobject_cast<BevelPanel*>(control));
-        QCOMPARE(control->contentsMargins(), QMargins(2, 2, 2, 2));
     }
 
     // The creation order of the table: each control among its siblings.
@@ -171,6 +170,21 @@ void MainWindowTest::controls() {
     for (const QString& candidate : order)
         if (form.findChild<QWidget*>(candidate)->parentWidget() == control->parentWidget()) expected << candidate;
     QCOMPARE(siblings, expected);
+}
+
+// The picture stands at (144 + 9, 33 + 9) of the window's client area and
+// shows every one of its pixels: no bevel of Panel2 is drawn over it.
+void MainWindowTest::pictureShownWhole() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.Image1->mapTo(&form, QPoint(0, 0)), QPoint(153, 42));
+    QCOMPARE(form.SpeedButton1->mapTo(&form, QPoint(0, 0)), QPoint(18, 18));
+
+    const QImage picture = MainPicture().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), QSize(188, 126));
+    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(QRect({153, 42}, picture.size()));
+    QCOMPARE(shown, picture);
 }
 
 void MainWindowTest::glyphs_data() {

@@ -51,7 +51,8 @@ void TooltipsTest::resolved_data() {
     QTest::newRow("SpeedButton5")  << "SpeedButton5"  << QPoint() << "SpeedButton5"  << "Индуктивность катушки при известных намоточных данных";
     QTest::newRow("SpeedButton10") << "SpeedButton10" << QPoint() << "SpeedButton10" << "Завершение работы с программой";
     QTest::newRow("Image1")        << "Image1"        << QPoint() << "Image1"        << "А это, собственно, я...";
-    QTest::newRow("Panel2 outside the picture") << "Panel2" << QPoint(191, 60) << "Panel2" << choose;
+    QTest::newRow("Panel2 right of the picture") << "Panel2" << QPoint(188, 60) << "Panel2" << choose;
+    QTest::newRow("Panel2 below the picture")    << "Panel2" << QPoint(60, 126) << "Panel2" << choose;
     QTest::newRow("Panel1 between buttons")     << "Panel1" << QPoint(60, 44)  << "Panel1" << choose;
     QTest::newRow("Memo1")         << "Memo1"         << QPoint() << ""              << "";
     QTest::newRow("window")        << "Form1"         << QPoint(4, 300) << ""        << "";
