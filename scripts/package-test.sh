@@ -3,7 +3,8 @@
 # entry and the metainfo, runs lintian, unpacks the package into a scratch
 # folder and checks the unpacked lccalc-cli against known texts.
 # With LCCALC_PACKAGE_INSTALL_TEST=1 (set by CI) it also installs the package
-# with apt, runs both programs from the PATH and removes the package again.
+# with apt, runs lccalc-cli from the PATH, starts and closes /usr/bin/lccalc
+# on a display of its own, and removes the package again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/release
@@ -65,11 +66,15 @@ if [[ "${LCCALC_PACKAGE_INSTALL_TEST:-0}" == 1 ]]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb" >/dev/null
   checked=$((checked + 1))
   [[ "$(lccalc-cli inductance 1000 100)" == "Значение индуктивности: 253.30296 микрогенри" ]] || { echo "installed lccalc-cli"; failed=$((failed + 1)); }
-  # The program runs until its main window closes: alive after two seconds
-  # on the offscreen platform counts as started.
-  checked=$((checked + 1))
-  QT_QPA_PLATFORM=offscreen timeout 2 lccalc && status=0 || status=$?
-  [[ $status == 124 ]] || { echo "installed lccalc exited early with $status"; failed=$((failed + 1)); }
+  # The installed program as a user starts it: on a display of its own with a
+  # window manager, shown and painted, then closed by "Выход" and by the
+  # window manager's close box; each time exit status 0 and a quiet
+  # standard error.
+  for scenario in start close-box; do
+    checked=$((checked + 1))
+    tests/ui/with_window_manager.sh dbus-run-session -- /usr/bin/python3 tests/e2e/drive_lccalc.py /usr/bin/lccalc "$scenario" ||
+      { echo "installed lccalc: $scenario failed"; failed=$((failed + 1)); }
+  done
   DEBIAN_FRONTEND=noninteractive apt-get remove -y -q lccalc >/dev/null
 fi
 
