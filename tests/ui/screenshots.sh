@@ -72,7 +72,7 @@ convert "$out/screen.png" -crop "${FW}x${FH}+${FX}+${FY}" +repage "$out/main-win
 rm "$out/screen.png"
 echo "$out/main-window.png"
 
-# The tooltip: rest the pointer over SpeedButton1 (client 11 + 9 + 40, 11 + 9 + 15).
+# The tooltip: rest the pointer over SpeedButton1 (client 9 + 9 + 42, 9 + 9 + 17).
 xdotool mousemove $((X + 60)) $((Y + 35))
 sleep 1
 shot tooltip-speedbutton1
