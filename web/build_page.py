@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Assembles the web page from web/ and the WebAssembly core.
+
+    build_page.py --core lccalc-core.js --assets assets/ --out site/
+
+Writes into --out:
+  index.html            the whole page in one file: style, forms (from
+                        forms.json), images as data: URIs, the core (a script
+                        with the module embedded) and page.js; it works when
+                        opened straight from disk;
+  manifest.webmanifest, sw.js, icons/lccalc-{192,512}.png
+                        what an installed copy needs when the page is served;
+                        sw.js caches under a name made from the page's digest.
+Standard library only.
+"""
+
+import argparse
+import base64
+import hashlib
+import html
+import json
+import os
+import shutil
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def read_text(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def data_uri(path, mime):
+    with open(path, "rb") as f:
+        return "data:%s;base64,%s" % (mime, base64.b64encode(f.read()).decode("ascii"))
+
+
+def form_html(form):
+    """One calculation window as a form: its caption names it, the hint
+    describes it, one row per field, the button, the status line and the
+    place for messages."""
+    ident = form["id"]
+    esc = html.escape
+    lines = [
+        '<form id="%s" data-calculator="%s" aria-labelledby="%s-caption" aria-describedby="%s-hint" novalidate>'
+        % (ident, form["calculator"], ident, ident),
+        '<h2 id="%s-caption">%s</h2>' % (ident, esc(form["caption"])),
+        '<p id="%s-hint" class="hint">%s</p>' % (ident, esc(form["hint"])),
+    ]
+    for number, (prompt, unit) in enumerate(form["fields"], start=1):
+        edit = "%s-edit%d" % (ident, number)
+        lines += [
+            '<div class="row">',
+            '<label for="%s">%s</label>' % (edit, esc(prompt)),
+            '<input id="%s" type="text" value="0" autocomplete="off" autocapitalize="off" spellcheck="false"'
+            ' aria-describedby="%s-unit">' % (edit, edit),
+            '<span id="%s-unit" class="unit">%s</span>' % (edit, esc(unit)),
+            "</div>",
+        ]
+    lines += [
+        '<button type="submit" disabled>%s</button>' % esc(form["button"]),
+        '<p class="result" role="status"></p>',
+        '<p class="message" role="alert"></p>',
+        "</form>",
+    ]
+    return "\n".join(lines)
+
+
+def inline_script(text):
+    # Inside <script>, only "</script" would end the element early.
+    return text.replace("</script", "<\\/script")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--core", required=True, help="the Emscripten script with the module embedded")
+    parser.add_argument("--assets", required=True, help="the repository's assets/ folder")
+    parser.add_argument("--out", required=True, help="the folder to write the site into")
+    args = parser.parse_args()
+
+    forms = json.loads(read_text(os.path.join(HERE, "forms.json")))["forms"]
+    icons = os.path.join(args.assets, "icon")
+    parts = {
+        "style": read_text(os.path.join(HERE, "page.css")),
+        "picture": data_uri(os.path.join(args.assets, "picture.png"), "image/png"),
+        "icon16": data_uri(os.path.join(icons, "lccalc-16.png"), "image/png"),
+        "icon32": data_uri(os.path.join(icons, "lccalc-32.png"), "image/png"),
+        "icon48": data_uri(os.path.join(icons, "lccalc-48.png"), "image/png"),
+        "forms": "\n".join(form_html(form) for form in forms),
+        "script": inline_script(read_text(args.core) + "\n" + read_text(os.path.join(HERE, "page.js"))),
+    }
+    page = read_text(os.path.join(HERE, "index.html"))
+    for name, text in parts.items():
+        marker = "<!--@%s-->" % name
+        if marker not in page:
+            raise SystemExit("index.html has no %s" % marker)
+        page = page.replace(marker, text)
+
+    os.makedirs(os.path.join(args.out, "icons"), exist_ok=True)
+    with open(os.path.join(args.out, "index.html"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(page)
+    digest = hashlib.sha256(page.encode("utf-8")).hexdigest()[:16]
+    with open(os.path.join(args.out, "sw.js"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(read_text(os.path.join(HERE, "sw.js")).replace("@digest@", digest))
+    shutil.copyfile(os.path.join(HERE, "manifest.webmanifest"), os.path.join(args.out, "manifest.webmanifest"))
+    for size in (192, 512):
+        name = "lccalc-%d.png" % size
+        shutil.copyfile(os.path.join(HERE, "icons", name), os.path.join(args.out, "icons", name))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,24 @@
+// Keeps the page's files for use with the network off. The build puts the
+// page's digest into the cache name, so a new build replaces the old copy.
+"use strict";
+
+const CACHE = "lccalc-@digest@";
+const FILES = ["./", "index.html", "manifest.webmanifest", "icons/lccalc-192.png", "icons/lccalc-512.png"];
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(
+    caches.keys()
+      .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name))))
+      .then(() => self.clients.claim()));
+});
+
+// Cache first: the files change only with a new build, and a new build
+// comes with a new service worker.
+self.addEventListener("fetch", (event) => {
+  if (event.request.method !== "GET") return;
+  event.respondWith(caches.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request)));
+});
