@@ -1,0 +1,378 @@
+#!/usr/bin/python3
+"""The web page in headless Chromium.
+
+    /usr/bin/python3 tests/web/web_test.py build/wasm/web/site
+
+Needs Debian's chromium, chromium-driver and python3-selenium, and axe-core
+from `npm ci` in tests/web. With LCCALC_WEB_SCREENSHOTS=DIR it also writes
+the whole page at both sizes into DIR (web-360x640.png, web-1280x800.png).
+
+The reference vectors go through the page's own path: their texts into the
+form's fields, a submit, and the texts the form then shows.
+"""
+
+import json
+import os
+import sys
+import unittest
+import urllib.error
+import urllib.request
+
+from selenium.common.exceptions import NoAlertPresentException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import DESKTOP, PHONE, Browser, page_url, serve  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SITE = None  # set from the command line
+FORMS = json.load(open(os.path.join(ROOT, "web", "forms.json"), encoding="utf-8"))["forms"]
+
+INVALID = "Введено неверное значение !"
+OVERFLOW = "Floating point overflow."
+# The fault display's texts and the names lccalc-cli --batch gives them.
+FAULTS = {OVERFLOW: "Overflow", "Floating point division by zero.": "ZeroDivide",
+          "Invalid floating point operation.": "InvalidOperation"}
+# lccalc-cli's calculator names and the forms that compute the same.
+FORM_OF = {"inductance": "form2", "capacitance": "form3", "frequency": "form4",
+           "coil-turns": "form5", "coil-inductance": "form6"}
+
+# One case of each calculator, with its answer from the reference vectors.
+RESULTS = [
+    ("form2", ["1000", "100"], "Значение индуктивности: 253.30296 микрогенри"),
+    ("form3", ["1000", "253.30296"], "Значение емкости: 0.10000 нанофарад"),
+    ("form4", ["0.1", "253.30296"], "Значение частоты: 1000.00000 килогерц"),
+    ("form5", ["10", "100", "5.6", "5.6"], "Количество витков катушки: 10.00000"),
+    ("form6", ["56", "100", "10"], "Индуктивность катушки: 10.00000 микрогенри"),
+]
+FAULT_CASES = [
+    ("form2", ["1e39", "1"], OVERFLOW),
+    ("form3", ["1e5000", "1"], OVERFLOW),
+    ("form4", ["1", "-1e5000"], OVERFLOW),
+    ("form5", ["1e-7", "1e-7", "1e-6", "0"], "Invalid floating point operation."),
+    ("form6", ["1", "1", "1.70141183461e38"], OVERFLOW),
+]
+# Results longer than 70 characters, cut there.
+CUT_CASES = [
+    ("form2", ["1e-9", "1"], "Значение индуктивности: 25330295910567064400000000000.00000 микрогенри"),
+    ("form3", ["1e-14", "1"], "Значение емкости: 253302959106247105000000000000000000.00000 нанофарад"),
+    ("form6", ["1e-30", "1e10", "1e13"], "Индуктивность катушки: 2272727272727969440000000000000000.00000 микрог"),
+]
+
+# Fills a form's fields with texts given as UTF-16 code units (so that a
+# lone surrogate, which stands for a byte that is not UTF-8, survives the
+# way to the page), submits it and reads what it shows.
+RUN_VECTORS_JS = """
+const out = [];
+for (const [id, fields] of arguments[0]) {
+  const form = document.getElementById(id);
+  const inputs = form.querySelectorAll("input");
+  fields.forEach((units, i) => { inputs[i].value = String.fromCharCode(...units); });
+  const result = form.querySelector(".result"), message = form.querySelector(".message");
+  result.textContent = "";
+  message.textContent = "";
+  form.requestSubmit(form.querySelector("button"));
+  out.push([result.textContent, message.textContent]);
+}
+return out;
+"""
+
+
+def code_units(text):
+    data = text.encode("utf-16-le", "surrogatepass")
+    return [int.from_bytes(data[i:i + 2], "little") for i in range(0, len(data), 2)]
+
+
+def batch_answer(result, message):
+    """What the form shows, in lccalc-cli --batch's words."""
+    if not message:
+        return "result\t" + result
+    if message == INVALID:
+        return "invalid"
+    return "fault\t" + FAULTS.get(message, "unknown message " + message)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def open(self, size=DESKTOP, url=None):
+        self.browser.set_viewport(size)
+        self.browser.open(url or page_url(SITE))
+
+    def form(self, ident):
+        return self.driver.find_element(By.ID, ident)
+
+    def shown(self, ident):
+        """The form's status line and message."""
+        form = self.form(ident)
+        return (form.find_element(By.CSS_SELECTOR, ".result").get_attribute("textContent"),
+                form.find_element(By.CSS_SELECTOR, ".message").get_attribute("textContent"))
+
+    def type_fields(self, ident, texts):
+        for field, text in zip(self.form(ident).find_elements(By.TAG_NAME, "input"), texts):
+            field.clear()
+            field.send_keys(text)
+
+    def press_button(self, ident):
+        self.form(ident).find_element(By.TAG_NAME, "button").click()
+
+    def assert_no_alert(self):
+        with self.assertRaises(NoAlertPresentException):
+            self.driver.switch_to.alert.text
+
+
+class ReferenceVectorsTest(PageTest):
+    def test_forms_give_the_committed_answers_byte_for_byte(self):
+        with open(os.path.join(ROOT, "tests/data/reference_vectors.tsv"), "rb") as f:
+            lines = f.read().split(b"\n")[:-1]
+        with open(os.path.join(ROOT, "tests/data/reference_vectors.expected"), "rb") as f:
+            expected = f.read().split(b"\n")[:-1]
+        self.assertEqual(len(lines), len(expected))
+
+        cases, indices, not_for_forms = [], [], []
+        for index, line in enumerate(lines):
+            # As lccalc-cli reads them: a line ending in CR loses it, and a
+            # byte that is not UTF-8 stays one character (a lone surrogate).
+            name, *fields = line.removesuffix(b"\r").decode("utf-8", "surrogateescape").split("\t")
+            form = next((f for f in FORMS if f["id"] == FORM_OF.get(name)), None)
+            if form is None or len(form["fields"]) != len(fields):
+                not_for_forms.append(index)
+                continue
+            cases.append([form["id"], [code_units(field) for field in fields]])
+            indices.append(index)
+
+        self.open()
+        shown = self.driver.execute_script(RUN_VECTORS_JS, cases)
+        mismatches = []
+        for index, (result, message) in zip(indices, shown):
+            answer = batch_answer(result, message).encode("utf-8")
+            if answer != expected[index]:
+                mismatches.append("line %d: %r\n  expected %r\n  shown    %r"
+                                  % (index + 1, lines[index], expected[index], answer))
+        # Lines that name no calculator or give it the wrong number of fields
+        # are lccalc-cli's own errors; a form cannot be given them.
+        for index in not_for_forms:
+            self.assertTrue(expected[index].startswith(b"error\t"), lines[index])
+        print("\nreference vectors through the forms: %d of %d matched, %d mismatched; %d of the %d lines are "
+              "lccalc-cli line errors with no form to go into"
+              % (len(cases) - len(mismatches), len(cases), len(mismatches), len(not_for_forms), len(lines)),
+              file=sys.stderr)
+        self.assertEqual(mismatches, [], "\n".join(mismatches[:20]))
+        self.assertEqual(len(not_for_forms), 8)
+
+
+class UserFlowTest(PageTest):
+    def setUp(self):
+        self.open()
+
+    def test_button_and_enter_compute_and_wrong_input_keeps_the_result(self):
+        for ident, texts, result in RESULTS:
+            with self.subTest(form=ident):
+                self.assertEqual(self.shown(ident), ("", ""))
+                self.type_fields(ident, texts)
+                self.press_button(ident)
+                self.assertEqual(self.shown(ident), (result, ""))
+
+                # A wrong text: the message in place, the last result stays.
+                first = self.form(ident).find_element(By.TAG_NAME, "input")
+                first.clear()
+                first.send_keys("1,5" + Keys.ENTER)
+                self.assertEqual(self.shown(ident), (result, INVALID))
+                self.assert_no_alert()
+
+                # Enter in the last field computes, and the message goes.
+                self.type_fields(ident, texts)
+                self.form(ident).find_elements(By.TAG_NAME, "input")[-1].send_keys(Keys.ENTER)
+                self.assertEqual(self.shown(ident), (result, ""))
+
+    def test_faults_are_shown_in_place(self):
+        for (ident, texts, fault), (_, _, result) in zip(FAULT_CASES, RESULTS):
+            with self.subTest(form=ident):
+                self.driver.execute_script("arguments[0].textContent = arguments[1]",
+                                           self.form(ident).find_element(By.CSS_SELECTOR, ".result"), result)
+                self.type_fields(ident, texts)
+                self.press_button(ident)
+                self.assertEqual(self.shown(ident), (result, fault))
+                self.assert_no_alert()
+
+    def test_long_results_are_cut_to_70_characters(self):
+        for ident, texts, cut in CUT_CASES:
+            with self.subTest(form=ident):
+                self.type_fields(ident, texts)
+                self.press_button(ident)
+                shown, _ = self.shown(ident)
+                self.assertEqual(shown, cut)
+                self.assertEqual(len(shown), 70)
+
+    def test_keyboard_alone(self):
+        # Tab from the top of the page reaches the first field with its text
+        # selected, so typing replaces it; Space on the button computes.
+        self.driver.execute_script("document.activeElement.blur()")
+        keys = ActionChains(self.driver)
+        keys.send_keys(Keys.TAB, "1000", Keys.TAB, "100", Keys.TAB, " ").perform()
+        self.assertEqual(self.driver.execute_script("return document.activeElement.textContent"),
+                         "Нажмите сюда для расчета")
+        self.assertEqual(self.shown("form2"), (RESULTS[0][2], ""))
+        # Shift+Tab goes back to the previous field.
+        keys = ActionChains(self.driver)
+        keys.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.driver.execute_script("return document.activeElement.id"), "form2-edit2")
+
+    def test_touch_on_a_phone(self):
+        self.open(PHONE)
+        ident, texts, result = RESULTS[4]
+        self.type_fields(ident, texts)
+        button = self.form(ident).find_element(By.TAG_NAME, "button")
+        self.driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", button)
+        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+        tap = ActionBuilder(self.driver, mouse=finger)
+        tap.pointer_action.move_to(button).pointer_down().pointer_up()
+        tap.perform()
+        self.assertEqual(self.shown(ident), (result, ""))
+
+
+class LayoutTest(PageTest):
+    BOXES_JS = """
+    return Array.from(document.querySelectorAll("header, img, form, label, input, button, .unit, .result"),
+      (e) => { const r = e.getBoundingClientRect();
+               return {tag: e.tagName, id: e.id, text: e.textContent.slice(0, 30),
+                       left: r.left, right: r.right, width: r.width, height: r.height, top: r.top}; });
+    """
+
+    def layout(self, size):
+        self.open(size)
+        # Something long in every status line, as after a calculation.
+        for ident, texts, _ in CUT_CASES:
+            self.type_fields(ident, texts)
+            self.press_button(ident)
+        scroll_width, inner_width = self.driver.execute_script(
+            "return [document.documentElement.scrollWidth, window.innerWidth]")
+        self.assertEqual(inner_width, size[0])
+        self.assertLessEqual(scroll_width, inner_width, "sideways scrolling")
+        boxes = self.driver.execute_script(self.BOXES_JS)
+        for box in boxes:
+            self.assertGreaterEqual(box["left"], 0, box)
+            self.assertLessEqual(box["right"], size[0], box)
+        shots = os.environ.get("LCCALC_WEB_SCREENSHOTS")
+        if shots:
+            self.browser.screenshot(os.path.join(shots, "web-%dx%d.png" % size))
+        return boxes
+
+    def test_phone_has_no_sideways_scrolling_and_large_targets(self):
+        boxes = self.layout(PHONE)
+        for box in boxes:
+            if box["tag"] == "BUTTON":
+                self.assertGreaterEqual(box["height"], 44, box)
+            if box["tag"] == "INPUT":
+                self.assertGreaterEqual(box["height"], 36, box)
+
+    def test_desktop_is_not_stretched(self):
+        boxes = self.layout(DESKTOP)
+        forms = [b for b in boxes if b["tag"] == "FORM"]
+        self.assertEqual(len(forms), 5)
+        # Two forms a row, neither wider than a comfortable column.
+        self.assertEqual(forms[0]["top"], forms[1]["top"])
+        for box in forms:
+            self.assertLessEqual(box["width"], 520, box)
+        for box in boxes:
+            if box["tag"] == "INPUT":
+                self.assertLessEqual(box["width"], 130, box)
+
+
+class AccessibilityTest(PageTest):
+    def description(self, selector):
+        root = self.browser.cdp("DOM.getDocument", depth=0)["root"]["nodeId"]
+        node = self.browser.cdp("DOM.querySelector", nodeId=root, selector=selector)["nodeId"]
+        ax = self.browser.cdp("Accessibility.getPartialAXTree", nodeId=node, fetchRelatives=False)["nodes"][0]
+        return ax.get("description", {}).get("value", "")
+
+    def test_forms_are_named_by_caption_and_described_by_hint(self):
+        self.open()
+        for spec in FORMS:
+            with self.subTest(form=spec["id"]):
+                form = self.form(spec["id"])
+                self.assertEqual(form.aria_role, "form")
+                self.assertEqual(form.accessible_name, spec["caption"])
+                self.assertEqual(self.description("#" + spec["id"]), spec["hint"])
+                fields = form.find_elements(By.TAG_NAME, "input")
+                self.assertEqual(len(fields), len(spec["fields"]))
+                for number, (field, (prompt, unit)) in enumerate(zip(fields, spec["fields"]), start=1):
+                    self.assertEqual(field.accessible_name, prompt)
+                    self.assertEqual(self.description("#%s-edit%d" % (spec["id"], number)), unit)
+                    self.assertEqual(field.get_attribute("value"), "0")
+                button = form.find_element(By.TAG_NAME, "button")
+                self.assertEqual(button.accessible_name, spec["button"])
+                self.assertEqual(form.find_element(By.CSS_SELECTOR, ".result").aria_role, "status")
+
+    def test_axe_finds_no_violations_at_either_size(self):
+        with open(os.path.join(ROOT, "tests/web/node_modules/axe-core/axe.min.js"), encoding="utf-8") as f:
+            axe = f.read()
+        for size in (PHONE, DESKTOP):
+            with self.subTest(size=size):
+                self.open(size)
+                # With results and messages showing, as in use.
+                for ident, texts, _ in RESULTS[:2] + FAULT_CASES[2:3]:
+                    self.type_fields(ident, texts)
+                    self.press_button(ident)
+                self.driver.execute_script(axe)
+                report = self.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1];"
+                    "axe.run(document).then((r) => done({violations: r.violations.map((v) => [v.id, v.help,"
+                    " v.nodes.map((n) => n.target.join(' '))]), passes: r.passes.length,"
+                    " incomplete: r.incomplete.map((v) => v.id), version: axe.version}))")
+                print("\naxe-core %s at %dx%d: %d violations, %d rules passed, incomplete: %s"
+                      % (report["version"], size[0], size[1], len(report["violations"]), report["passes"],
+                         report["incomplete"]), file=sys.stderr)
+                self.assertEqual(report["violations"], [])
+
+
+class OfflineTest(PageTest):
+    def test_the_file_alone_works_from_disk(self):
+        self.open()
+        protocol, loaded = self.driver.execute_script(
+            "return [location.protocol, performance.getEntriesByType('resource').map((e) => e.name)]")
+        self.assertEqual(protocol, "file:")
+        self.assertEqual(loaded, [], "the page loaded other files")
+        ident, texts, result = RESULTS[2]
+        self.type_fields(ident, texts)
+        self.press_button(ident)
+        self.assertEqual(self.shown(ident), (result, ""))
+
+    def test_served_page_installs_and_then_works_with_the_network_off(self):
+        with serve(SITE) as url:
+            self.open(url=url)
+            self.browser.wait_for("return navigator.serviceWorker.controller !== null")
+            self.assertEqual(self.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+            manifest = self.browser.cdp("Page.getAppManifest")
+            self.assertEqual(manifest["errors"], [])
+        with self.assertRaises(urllib.error.URLError):
+            urllib.request.urlopen(url, timeout=5)
+
+        self.open(url=url)
+        self.assertTrue(self.driver.execute_script("return navigator.serviceWorker.controller !== null"))
+        ident, texts, result = RESULTS[3]
+        self.type_fields(ident, texts)
+        self.form(ident).find_elements(By.TAG_NAME, "input")[-1].send_keys(Keys.ENTER)
+        self.assertEqual(self.shown(ident), (result, ""))
+        shots = os.environ.get("LCCALC_WEB_SCREENSHOTS")
+        if shots:
+            self.browser.screenshot(os.path.join(shots, "web-offline.png"))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    SITE = sys.argv.pop(1)
+    unittest.main(verbosity=2)
