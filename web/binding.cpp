@@ -11,8 +11,8 @@
 //     -> {kind: "result", text: "Значение индуктивности: 253.30296 микрогенри"}
 //   lccalc.inductance("x", "100")
 //     -> {kind: "invalid", text: "Введено неверное значение !"}
-//   lccalc.coilInductance("1", "0", "1")
-//     -> {kind: "fault", text: "Floating point division by zero."}
+//   lccalc.coilTurns("1e-7", "1e-7", "1e-6", "0")
+//     -> {kind: "fault", text: "Invalid floating point operation."}
 #include <emscripten/bind.h>
 
 #include <string>
