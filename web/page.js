@@ -11,9 +11,16 @@
   function calculateIn(form, core) {
     const calculate = core[form.dataset.calculator];
     const fields = Array.from(form.querySelectorAll("input"), (input) => input.value);
-    const outcome = calculate(...fields);
     const result = form.querySelector(".result");
     const message = form.querySelector(".message");
+    let outcome;
+    try {
+      outcome = calculate(...fields);
+    } catch (error) {
+      // Not an outcome of the calculator: the module itself failed (out of
+      // memory, say). Say so in place rather than not at all.
+      outcome = { kind: "error", text: String(error) };
+    }
     if (outcome.kind === "result") {
       result.textContent = outcome.text;
       message.textContent = "";

@@ -11,6 +11,7 @@ The reference vectors go through the page's own path: their texts into the
 form's fields, a submit, and the texts the form then shows.
 """
 
+import base64
 import json
 import os
 import sys
@@ -86,6 +87,11 @@ return out;
 def code_units(text):
     data = text.encode("utf-16-le", "surrogatepass")
     return [int.from_bytes(data[i:i + 2], "little") for i in range(0, len(data), 2)]
+
+
+def data_uri(path):
+    with open(os.path.join(ROOT, path), "rb") as f:
+        return "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
 
 
 def batch_answer(result, message):
@@ -216,6 +222,19 @@ class UserFlowTest(PageTest):
                 self.assertEqual(shown, cut)
                 self.assertEqual(len(shown), 70)
 
+    def test_a_text_of_millions_of_characters(self):
+        # Four bytes a character inside the module: five million of them
+        # outgrow its first memory. Such a number overflows, and the page
+        # goes on working.
+        form = self.form("form2")
+        fields = form.find_elements(By.TAG_NAME, "input")
+        self.driver.execute_script("arguments[0].value = '1'.repeat(5000000)", fields[0])
+        self.press_button("form2")
+        self.assertEqual(self.shown("form2"), ("", OVERFLOW))
+        self.type_fields("form2", RESULTS[0][1])
+        self.press_button("form2")
+        self.assertEqual(self.shown("form2"), (RESULTS[0][2], ""))
+
     def test_keyboard_alone(self):
         # Tab from the top of the page reaches the first field with its text
         # selected, so typing replaces it; Space on the button computes.
@@ -289,6 +308,21 @@ class LayoutTest(PageTest):
         for box in boxes:
             if box["tag"] == "INPUT":
                 self.assertLessEqual(box["width"], 130, box)
+
+
+class HeaderTest(PageTest):
+    def test_picture_memo_and_icon_are_the_programs(self):
+        self.open()
+        picture, icons, memo, signature = self.driver.execute_script(
+            "return [document.querySelector('header img').src,"
+            " Array.from(document.querySelectorAll('link[rel=icon]'), (link) => link.href),"
+            " document.querySelector('.memo-text').textContent, document.querySelector('.signature').textContent]")
+        self.assertEqual(picture, data_uri("assets/picture.png"))
+        self.assertEqual(icons, [data_uri("assets/icon/lccalc-%d.png" % size) for size in (16, 32, 48)])
+        self.assertEqual(" ".join(memo.split()),
+                         "Эта короткая программа предназначена для облегчения жизни радиолюбителям-конструкторам "
+                         "и не только. Она предоставляет ряд подпрограмм для расчета параметров контуров.")
+        self.assertEqual(signature, "/Tarvimesk/")
 
 
 class AccessibilityTest(PageTest):
