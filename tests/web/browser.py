@@ -30,6 +30,7 @@ class Browser:
         for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                     "--hide-scrollbars", "--lang=ru"):
             options.add_argument(arg)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.size = None
 
@@ -52,6 +53,10 @@ class Browser:
         """Loads the page and waits until its calculators can be used."""
         self.driver.get(url)
         self.wait_for("return document.documentElement.dataset.ready === 'true'", timeout)
+
+    def console_errors(self):
+        """The page's console errors since the last call."""
+        return [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
 
     def wait_for(self, script, timeout=20):
         deadline = time.monotonic() + timeout

@@ -379,6 +379,7 @@ class OfflineTest(PageTest):
             "return [location.protocol, performance.getEntriesByType('resource').map((e) => e.name)]")
         self.assertEqual(protocol, "file:")
         self.assertEqual(loaded, [], "the page loaded other files")
+        self.assertEqual(self.browser.console_errors(), [])
         ident, texts, result = RESULTS[2]
         self.type_fields(ident, texts)
         self.press_button(ident)
@@ -391,15 +392,20 @@ class OfflineTest(PageTest):
             self.assertEqual(self.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
             manifest = self.browser.cdp("Page.getAppManifest")
             self.assertEqual(manifest["errors"], [])
+            self.assertEqual(self.browser.console_errors(), [])
         with self.assertRaises(urllib.error.URLError):
             urllib.request.urlopen(url, timeout=5)
 
         self.open(url=url)
-        self.assertTrue(self.driver.execute_script("return navigator.serviceWorker.controller !== null"))
+        # The page came through the service worker, not the browser's cache.
+        self.assertTrue(self.driver.execute_script(
+            "return navigator.serviceWorker.controller !== null"
+            " && performance.getEntriesByType('navigation')[0].workerStart > 0"))
         ident, texts, result = RESULTS[3]
         self.type_fields(ident, texts)
         self.form(ident).find_elements(By.TAG_NAME, "input")[-1].send_keys(Keys.ENTER)
         self.assertEqual(self.shown(ident), (result, ""))
+        self.assertEqual(self.browser.console_errors(), [])
         shots = os.environ.get("LCCALC_WEB_SCREENSHOTS")
         if shots:
             self.browser.screenshot(os.path.join(shots, "web-offline.png"))
