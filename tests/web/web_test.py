@@ -286,6 +286,12 @@ class LayoutTest(PageTest):
             self.assertLessEqual(box["right"], size[0], box)
         shots = os.environ.get("LCCALC_WEB_SCREENSHOTS")
         if shots:
+            # The pictures show every calculator with an everyday result.
+            for ident, texts, result in RESULTS:
+                self.type_fields(ident, texts)
+                self.press_button(ident)
+                self.assertEqual(self.shown(ident), (result, ""))
+            self.driver.execute_script("window.scrollTo(0, 0)")
             self.browser.screenshot(os.path.join(shots, "web-%dx%d.png" % size))
         return boxes
 
