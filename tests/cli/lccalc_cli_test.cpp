@@ -47,6 +47,7 @@ TEST(LccalcCli, OneCalculationExitCodesAndStreams) {
 TEST(LccalcCli, UsageErrorsExit64OnStderr) {
     const std::vector<std::vector<std::string>> usageErrors = {
         {}, {"nonsense", "1"}, {"inductance", "1"}, {"inductance", "1", "2", "3"}, {"--bogus"}, {"--batch", "x"},
+        {"--help", "x"},
     };
     for (const auto& args : usageErrors) {
         const ProcessResult r = Cli(args);
@@ -96,14 +97,18 @@ TEST(LccalcCli, OutputThatCannotBeWrittenExits74) {
 }
 
 TEST(LccalcCli, HelpListsEveryCalculatorWithUnits) {
-    const ProcessResult r = Cli({"--help"});
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_TRUE(r.err.empty());
-    for (const char* text : {"inductance frequency[kHz] capacitance[pF]", "capacitance frequency[kHz] inductance[µH]",
-                             "frequency capacitance[nF] inductance[µH]",
-                             "coil-turns inductance[µH] winding-diameter[mm] wire-diameter[mm] pitch[mm]",
-                             "coil-inductance winding-length[mm] diameter[mm] turns"}) {
-        EXPECT_NE(r.out.find(text), std::string::npos) << text;
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const ProcessResult r = Cli({option});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(r.err.empty());
+        for (const char* text :
+             {"inductance frequency[kHz] capacitance[pF]", "capacitance frequency[kHz] inductance[µH]",
+              "frequency capacitance[nF] inductance[µH]",
+              "coil-turns inductance[µH] winding-diameter[mm] wire-diameter[mm] pitch[mm]",
+              "coil-inductance winding-length[mm] diameter[mm] turns", "exits 74", "UTF-16"}) {
+            EXPECT_NE(r.out.find(text), std::string::npos) << text;
+        }
     }
 }
 
