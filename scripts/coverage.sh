@@ -31,10 +31,13 @@ ctest --preset coverage -j "$jobs" || status=$?
 
 echo "=== coverage: report"
 mkdir -p "$build/report"
+# Only the coverage build is searched for counters: a search from the root
+# would wander into other builds (and through a Wine prefix's z: into /).
 gcovr --root . --object-directory "$build" -j "$jobs" \
   --filter 'core/' --filter 'cli/' --filter 'ui/' \
+  --exclude-directories "$build/CMakeFiles/[0-9.]+" \
   --exclude-throw-branches --exclude-unreachable-branches \
-  --html-details "$build/report/index.html" --json-summary "$build/summary.json" >/dev/null
+  --html-details "$build/report/index.html" --json-summary "$build/summary.json" "$build" >/dev/null
 
 python3 - "$build/summary.json" <<'EOF'
 import json, sys
