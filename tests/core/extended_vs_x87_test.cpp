@@ -114,6 +114,8 @@ std::vector<OperandKind> OperandKinds() {
 // The seed of one operation's stream over one kind of operands.
 std::uint64_t SeedOf(const OperandKind& kind, Op op) { return kind.seed + static_cast<std::uint64_t>(op); }
 
+// Read from the bits here rather than asked of Extended::isNaN: what the
+// software must do is judged without the software's own classification.
 bool IsNaNOperand(Extended x) { return x.exponentField() == 0x7FFF && (x.significand() << 1) != 0 && (x.significand() & kLead); }
 
 // What the software must do given what the hardware did. The software
