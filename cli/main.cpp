@@ -2,7 +2,8 @@
 //
 //   lccalc-cli CALC FIELD...   one calculation; the result on stdout (exit 0),
 //                              the invalid-input text (exit 1) or the fault
-//                              (exit 2) on stderr; usage errors exit 64.
+//                              (exit 2) on stderr; usage errors exit 64, and
+//                              output that cannot be written exits 74.
 //   lccalc-cli --batch         TAB-separated lines on stdin, one answer line
 //                              each on stdout.
 #include <cstdio>
@@ -12,8 +13,12 @@
 #include <vector>
 
 #ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+#include <shellapi.h>
 #else
 #include <unistd.h>
 #endif
@@ -34,9 +39,20 @@ using lccalc::cli::CalculatorInfo;
 constexpr int kExitResult = 0;
 constexpr int kExitInvalid = 1;
 constexpr int kExitFault = 2;
-constexpr int kExitUsage = 64;  // EX_USAGE
+constexpr int kExitUsage = 64;    // EX_USAGE
+constexpr int kExitIoError = 74;  // EX_IOERR: standard output could not be written
 
-void WriteOut(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+// False when the text did not all reach the stream's buffer.
+bool WriteOut(std::FILE* stream, std::string_view text) {
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+}
+
+// Writes the text to stdout and flushes it: a full disk or a closed file
+// shows only on the flush, and the exit status must say so.
+int WriteResult(std::string_view text, int status) {
+    const bool written = WriteOut(stdout, text);
+    return std::fflush(stdout) == 0 && written ? status : kExitIoError;
+}
 
 std::string UsageText() {
     std::string text =
@@ -66,11 +82,15 @@ std::string UsageText() {
         "\n"
         "Prints the result text and exits 0; prints \"Введено неверное значение !\" to\n"
         "stderr and exits 1 for input that is not accepted; prints the arithmetic\n"
-        "fault (\"Floating point overflow.\") to stderr and exits 2.\n"
+        "fault (\"Floating point overflow.\") to stderr and exits 2. Usage errors exit\n"
+        "64; output that cannot be written (a full disk, a closed file) exits 74.\n"
         "\n"
         "--batch reads lines of CALCULATOR<TAB>FIELD<TAB>FIELD... and answers each\n"
         "with result<TAB>text, invalid, fault<TAB>Overflow|ZeroDivide|InvalidOperation\n"
-        "or error<TAB>reason.\n";
+        "or error<TAB>reason, and exits 0, or 74 when an answer cannot be written.\n"
+        "\n"
+        "Fields are read as UTF-8. On Windows the arguments are taken from the system\n"
+        "as UTF-16 and converted to UTF-8, so every character arrives as typed.\n";
     return text;
 }
 
@@ -96,8 +116,7 @@ int RunOne(const CalculatorInfo& calculator, const std::vector<std::string>& fie
             WriteOut(stderr, std::string(lccalc::kInvalidInputMessage) + "\n");
             return kExitInvalid;
         }
-        WriteOut(stdout, outcome.text + "\n");
-        return kExitResult;
+        return WriteResult(outcome.text + "\n", kExitResult);
     } catch (const ArithmeticFault& fault) {
         WriteOut(stderr, std::string(fault.message()) + ".\n");
         return kExitFault;
@@ -123,11 +142,35 @@ int RunBatch() {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string answer = lccalc::cli::AnswerBatchLine(line);
         answer += '\n';
-        WriteOut(stdout, answer);
-        if (interactive) std::fflush(stdout);
+        // Nobody reads what cannot be written: stop at the first failure.
+        if (!WriteOut(stdout, answer) || (interactive && std::fflush(stdout) != 0)) return kExitIoError;
     }
-    return std::fflush(stdout) == 0 ? kExitResult : kExitFault;
+    return std::fflush(stdout) == 0 ? kExitResult : kExitIoError;
 }
+
+#ifdef _WIN32
+// The arguments as the system holds them, UTF-16, converted to UTF-8. argv
+// has been through the ANSI code page, which turns every character it lacks
+// (Cyrillic under code page 1252, say) into '?'.
+std::vector<std::string> Arguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) return {argv + 1, argv + argc};
+    std::vector<std::string> args;
+    for (int i = 1; i < count; ++i) {
+        // The length includes the terminating null, which std::string adds itself.
+        const int length = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(static_cast<std::size_t>(length > 1 ? length - 1 : 0), '\0');
+        if (length > 1) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), length, nullptr, nullptr);
+        args.push_back(std::move(arg));
+    }
+    LocalFree(wide);
+    return args;
+}
+#else
+// The bytes as given: on POSIX systems an argument is a byte string already.
+std::vector<std::string> Arguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
+#endif
 
 }  // namespace
 
@@ -140,14 +183,13 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     lccalc::EstablishArithmeticEnvironment();
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = Arguments(argc, argv);
     if (args.empty()) return UsageError("no calculator given");
 
     const std::string& first = args[0];
     if (first == "--help" || first == "-h") {
         if (args.size() != 1) return UsageError("--help takes no arguments");
-        WriteOut(stdout, UsageText());
-        return kExitResult;
+        return WriteResult(UsageText(), kExitResult);
     }
     if (first == "--batch") {
         if (args.size() != 1) return UsageError("--batch takes no arguments; the lines come on stdin");

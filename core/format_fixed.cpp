@@ -50,8 +50,10 @@ std::string ExponentForm(bool negative, DecimalScaled scaled, int width) {
     } else {
         digits = d.substr(1, static_cast<std::size_t>(m));
     }
+    // Only values past the fixed range come here, so the exponent is
+    // positive: 36 and more.
     char exponentText[16];
-    std::snprintf(exponentText, sizeof exponentText, "E%c%04d", e >= 0 ? '+' : '-', e >= 0 ? e : -e);
+    std::snprintf(exponentText, sizeof exponentText, "E+%04d", e);
     std::string text(1, negative ? '-' : ' ');
     text += digits[0];
     text += '.';

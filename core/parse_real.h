@@ -13,9 +13,13 @@
 // plus 1 when the text ends too early (the empty text gives 1).
 //
 // The value of an accepted text is ScaleByPowerOfTen(N, X - F) with its sign:
-// N the mantissa digits as one whole number, F the count of digits after the
-// point, X the exponent. For a text that is not accepted the value is N as
-// far as it was read, without sign or scaling: "12.5x" -> 125 at position 5.
+// N the mantissa digits read as a whole number, F the count of digits after
+// the point, X the exponent. N is built in extended arithmetic, N * 10 and
+// then + digit for each digit: exact while N has at most 19 significant
+// digits (below 10^19 < 2^64), and rounded to nearest at each step from the
+// 20th on, so a long mantissa is not the nearest value to its digits. For a
+// text that is not accepted the value is N as far as it was read, without
+// sign or scaling: "12.5x" -> 125 at position 5.
 //
 // Characters are Unicode code points; every one but the thirteen above is an
 // error wherever it stands. ParseReal raises ArithmeticFault(Overflow) only

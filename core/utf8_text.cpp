@@ -4,7 +4,7 @@ namespace lccalc {
 
 namespace {
 
-constexpr char32_t kEscapeBase = 0xDC80;  // U+DC80 + byte: a byte that is not UTF-8
+constexpr char32_t kEscapeBase = 0xDC00;  // U+DC00 + byte: a byte (0x80..0xFF) that is not UTF-8
 constexpr char32_t kReplacement = 0xFFFD;
 
 // The length of the well-formed sequence starting at `at`, and its code
@@ -66,7 +66,7 @@ std::u32string DecodeUtf8Lenient(std::string_view bytes) {
         char32_t c = 0;
         const std::size_t length = DecodeOne(bytes, i, c);
         if (length == 0) {
-            text += kEscapeBase + static_cast<unsigned char>(bytes[i]) - 0x80;
+            text += kEscapeBase + static_cast<unsigned char>(bytes[i]);
             ++i;
         } else {
             text += c;
@@ -80,8 +80,8 @@ std::string EncodeUtf8(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char32_t c : text) {
-        if (c >= kEscapeBase && c <= kEscapeBase + 0x7F) {
-            out += static_cast<char>(c - kEscapeBase + 0x80);
+        if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) {
+            out += static_cast<char>(c - kEscapeBase);
         } else if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
             Append(out, kReplacement);
         } else {

@@ -8,9 +8,10 @@ namespace lccalc {
 
 // Decodes UTF-8. A byte that does not begin a well-formed sequence (stray
 // continuation bytes, overlong forms, surrogates, values past U+10FFFF,
-// truncated sequences) becomes one character of its own, U+DC80 + byte, as
-// in the "surrogate escape" convention, so every input is some text and
-// each bad byte counts as one character.
+// truncated sequences) becomes one character of its own, U+DC00 + byte
+// (so U+DC80..U+DCFF, since such a byte is 0x80 or more), as in the
+// "surrogate escape" convention: every input is some text and each bad byte
+// counts as one character.
 std::u32string DecodeUtf8Lenient(std::string_view bytes);
 
 // Encodes code points as UTF-8; escaped bytes (U+DC80..U+DCFF) come back as

@@ -9,7 +9,8 @@
 # tests (one process, all tests), then answer tests/data/reference_vectors.tsv
 # with lccalc-cli --batch, and with the build whose plain char has the other
 # signedness, and compare with tests/data/reference_vectors.expected byte for
-# byte. Prints per target the tests run and passed, the vectors compared and
+# byte; last, check that a Cyrillic argument reaches lccalc-cli unchanged.
+# Prints per target the tests run and passed, the vectors compared and
 # mismatching, and the stage's time.
 #
 # A target whose tools are missing FAILS (exit 1): nothing is taken as passed
@@ -140,6 +141,20 @@ run_target() {
         fi
         line+="; $variant: $compared vectors compared, $bad mismatches"
     done
+    # A field outside ASCII must reach the program as typed: the name of an
+    # unknown calculator comes back in the usage error byte for byte. Wine
+    # reads the Unix arguments in the locale's encoding; through the ANSI
+    # code page (plain argv on Windows) the Cyrillic would come back as '?'.
+    echo "--- $target: a non-ASCII argument"
+    local name="индуктивность" said
+    said=$(LC_ALL=C.UTF-8 "${emulator[@]}" "$build/cli/lccalc-cli$exe" "$name" 1 2 2>&1 >/dev/null | head -n 1)
+    if [[ $said == *"unknown calculator '$name'"* ]]; then
+        line+="; non-ASCII argument arrived as typed"
+    else
+        echo "a non-ASCII argument arrived changed: $said"
+        line+="; non-ASCII argument CHANGED"
+        ok=0
+    fi
     target_line="core tests $ran run, $passed passed, $skipped skipped, $failed_tests failed$line"
     [[ $ok == 1 ]]
 }

@@ -1,33 +1,111 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test in each
-# configuration: release and sanitizers (AddressSanitizer + UBSan) and debug
-# with GCC, and release with Clang. Window tests use Qt's offscreen platform;
-# the task bar test starts its own Xvfb and window manager, so no display is
-# needed.
+# Builds and tests lccalc.
+#
+#   scripts/test.sh          the quick loop: the release configuration, every
+#                            unit, window and end-to-end test (ctest), and a
+#                            fuzz smoke of a few seconds a target
+#   scripts/test.sh --full   what CI runs: installs what is missing, then
+#                            every configuration, the fuzz stage (about a
+#                            minute a target), the cross builds, the web
+#                            stage where there is one, and the package
+#
+# The quick loop installs nothing: it names the missing Debian packages and
+# points to scripts/setup.sh. Window tests use Qt's offscreen platform; the
+# task bar and end-to-end tests start their own Xvfb and window manager, so no
+# display is needed.
+#
+# Environment:
+#   LCCALC_JOBS            parallel jobs of builds and ctest (default: nproc)
+#   LCCALC_FUZZ_SMOKE      seconds a fuzz target in the quick loop (default 3;
+#                          0 leaves the fuzz smoke out)
+#   LCCALC_TEST_PRESETS    the configurations of --full (default: release,
+#                          sanitize, debug, clang-release, and portable when
+#                          CMakePresets.json has it)
+#   LCCALC_CROSS_SKIP      cross targets --full leaves out (scripts/cross-test.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
 
-presets=(${LCCALC_TEST_PRESETS:-release sanitize debug clang-release})
-jobs=$(nproc)
-for preset in "${presets[@]}"; do
+usage() {
+  sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//' >&2
+  exit 64
+}
+
+full=0
+case "${1:-}" in
+  "") ;;
+  --full) full=1 ;;
+  -h | --help) usage ;;
+  *) echo "test: unknown option '$1'" >&2; usage ;;
+esac
+
+jobs=${LCCALC_JOBS:-$(nproc)}
+started=$(date +%s)
+stage_times=()
+
+# Runs one stage and notes how long it took.
+stage() {
+  local name=$1 begin
+  shift
+  begin=$(date +%s)
+  "$@"
+  stage_times+=("$name $(($(date +%s) - begin)) s")
+}
+
+build_and_test() {
+  local preset=$1
   echo "=== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "=== $preset: test"
   ctest --preset "$preset" -j "$jobs"
+}
+
+finish() {
+  echo "=== stage times"
+  printf '  %s\n' "${stage_times[@]}"
+  echo "=== $1 in $(($(date +%s) - started)) s"
+}
+
+if ((full == 0)); then
+  scripts/setup.sh --check || echo "test: carrying on; a build or test that needs what is missing will fail"
+  stage release build_and_test release
+  smoke=${LCCALC_FUZZ_SMOKE:-3}
+  if [[ $smoke != 0 ]]; then
+    stage fuzz-smoke env LCCALC_FUZZ_BUILD_JOBS="$jobs" scripts/fuzz.sh --long "$smoke"
+  fi
+  finish "quick tests passed (release; scripts/test.sh --full runs everything)"
+  exit 0
+fi
+
+scripts/setup.sh
+
+if [[ -n ${LCCALC_TEST_PRESETS:-} ]]; then
+  read -r -a presets <<<"$LCCALC_TEST_PRESETS"
+else
+  presets=(release sanitize debug clang-release)
+  # A configuration that CMakePresets.json adds joins the list here.
+  for extra in portable; do
+    if cmake --list-presets=configure 2>/dev/null | grep -q "\"$extra\""; then presets+=("$extra"); fi
+  done
+fi
+for preset in "${presets[@]}"; do
+  stage "$preset" build_and_test "$preset"
 done
 
 # Coverage-guided fuzzing of the number text, the stores, the calculators and
 # the batch lines, about a minute a target.
-scripts/fuzz.sh --ci
+stage fuzz scripts/fuzz.sh --ci
 
-# The same digits on other machines: AArch64 under qemu, Windows under Wine
-# (LCCALC_CROSS_SKIP="aarch64 mingw" leaves them out).
-scripts/cross-test.sh
+# The same digits on other machines (LCCALC_CROSS_SKIP leaves targets out).
+stage cross scripts/cross-test.sh
+
+# The web build, where the tree has one.
+if [[ -x scripts/web-test.sh ]]; then
+  stage web scripts/web-test.sh
+fi
 
 # The Debian package, made from the release build.
 if [[ " ${presets[*]} " == *" release "* ]]; then
-  scripts/package-test.sh
+  stage package scripts/package-test.sh
 fi
-echo "=== all tests passed in: ${presets[*]}"
+finish "all tests passed in: ${presets[*]}, fuzz, cross$([[ -x scripts/web-test.sh ]] && echo ", web"), package"

@@ -47,6 +47,7 @@ TEST(LccalcCli, OneCalculationExitCodesAndStreams) {
 TEST(LccalcCli, UsageErrorsExit64OnStderr) {
     const std::vector<std::vector<std::string>> usageErrors = {
         {}, {"nonsense", "1"}, {"inductance", "1"}, {"inductance", "1", "2", "3"}, {"--bogus"}, {"--batch", "x"},
+        {"--help", "x"},
     };
     for (const auto& args : usageErrors) {
         const ProcessResult r = Cli(args);
@@ -56,15 +57,58 @@ TEST(LccalcCli, UsageErrorsExit64OnStderr) {
     }
 }
 
+TEST(LccalcCli, UsageErrorsNameTheArgumentAsGiven) {
+    // Bytes reach the parser as they come, UTF-8 or not (on Windows the
+    // system's UTF-16 arguments become UTF-8 first; the cross stage tests that).
+    for (const std::string name : {"индуктивность", "coil\xffturns"}) {
+        const ProcessResult r = Cli({name, "1", "2"});
+        EXPECT_EQ(r.exitCode, 64);
+        EXPECT_NE(r.err.find("unknown calculator '" + name + "'"), std::string::npos) << r.err;
+    }
+}
+
+// lccalc-cli with its standard output on /dev/full, where every write fails.
+ProcessResult CliIntoFullDisk(const std::vector<std::string>& args, const std::string& input = {}) {
+    std::vector<std::string> shellArgs = {"-c", "exec \"$0\" \"$@\" >/dev/full", LCCALC_CLI_PATH};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    return RunProcess("/bin/sh", shellArgs, input);
+}
+
+TEST(LccalcCli, OutputThatCannotBeWrittenExits74) {
+    struct FullDiskCase {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        int exitCode;
+    };
+    const FullDiskCase cases[] = {
+        {"result", {"inductance", "1000", "100"}, "", 74},
+        {"help", {"--help"}, "", 74},
+        {"batch", {"--batch"}, "inductance\t1000\t100\n", 74},
+        // Nothing goes to stdout for these: their exit codes stand.
+        {"invalid input writes to stderr", {"frequency", "0", "0"}, "", 1},
+        {"fault writes to stderr", {"inductance", "1e39", "1"}, "", 2},
+        {"empty batch", {"--batch"}, "", 0},
+    };
+    for (const FullDiskCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CliIntoFullDisk(c.args, c.input).exitCode, c.exitCode);
+    }
+}
+
 TEST(LccalcCli, HelpListsEveryCalculatorWithUnits) {
-    const ProcessResult r = Cli({"--help"});
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_TRUE(r.err.empty());
-    for (const char* text : {"inductance frequency[kHz] capacitance[pF]", "capacitance frequency[kHz] inductance[µH]",
-                             "frequency capacitance[nF] inductance[µH]",
-                             "coil-turns inductance[µH] winding-diameter[mm] wire-diameter[mm] pitch[mm]",
-                             "coil-inductance winding-length[mm] diameter[mm] turns"}) {
-        EXPECT_NE(r.out.find(text), std::string::npos) << text;
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const ProcessResult r = Cli({option});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(r.err.empty());
+        for (const char* text :
+             {"inductance frequency[kHz] capacitance[pF]", "capacitance frequency[kHz] inductance[µH]",
+              "frequency capacitance[nF] inductance[µH]",
+              "coil-turns inductance[µH] winding-diameter[mm] wire-diameter[mm] pitch[mm]",
+              "coil-inductance winding-length[mm] diameter[mm] turns", "exits 74", "UTF-16"}) {
+            EXPECT_NE(r.out.find(text), std::string::npos) << text;
+        }
     }
 }
 

@@ -39,8 +39,29 @@ std::string Answer(Calc calc, const std::vector<std::u32string>& fields) {
     }
 }
 
+TEST(ArithmeticFault, EachKindHasItsMessageAndName) {
+    struct FaultCase {
+        FaultKind kind;
+        const char* message;  // the error box's and lccalc-cli's text
+        const char* name;     // lccalc-cli --batch's
+    };
+    const FaultCase cases[] = {
+        {FaultKind::Overflow, "Floating point overflow", "Overflow"},
+        {FaultKind::ZeroDivide, "Floating point division by zero", "ZeroDivide"},
+        {FaultKind::InvalidOperation, "Invalid floating point operation", "InvalidOperation"},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ArithmeticFault fault(c.kind);
+        EXPECT_EQ(fault.kind(), c.kind);
+        EXPECT_EQ(fault.message(), c.message);
+        EXPECT_STREQ(fault.what(), c.message);
+        EXPECT_EQ(FaultKindName(c.kind), c.name);
+    }
+}
+
 struct Case {
-    const char* name;
+    std::string name;
     Calc calc;
     std::vector<std::u32string> fields;
     std::string expected;
@@ -69,14 +90,23 @@ TEST(ResonantCircuitCalcs, MainPaths) {
     });
 }
 
+// "inductance("5", "1e-40")": a generated row named after what it holds.
+std::string RowName(const char* calculator, const std::vector<std::u32string>& fields) {
+    std::string name = calculator;
+    for (std::size_t i = 0; i < fields.size(); ++i) name += (i == 0 ? "(\"" : ", \"") + EncodeUtf8(fields[i]) + "\"";
+    return name + ")";
+}
+
 TEST(ResonantCircuitCalcs, InvalidInput) {
+    const std::pair<Calc, const char*> calculators[] = {
+        {Calc::Inductance, "inductance"}, {Calc::Capacitance, "capacitance"}, {Calc::Frequency, "frequency"}};
+    const std::vector<std::vector<std::u32string>> invalid = {
+        {U"0", U"0"},    {U"-1", U"5"},  {U"5", U"-1"}, {U"5x", U"5"}, {U"5", U"5,0"},
+        {U"", U"5"},     {U"5 ", U"5"},  {U"1e-40", U"5"}, {U"5", U"1e-40"}, {U"5", U"0"},
+    };
     std::vector<Case> cases;
-    for (const Calc calc : {Calc::Inductance, Calc::Capacitance, Calc::Frequency}) {
-        const std::vector<std::vector<std::u32string>> invalid = {
-            {U"0", U"0"},    {U"-1", U"5"},  {U"5", U"-1"}, {U"5x", U"5"}, {U"5", U"5,0"},
-            {U"", U"5"},     {U"5 ", U"5"},  {U"1e-40", U"5"}, {U"5", U"1e-40"}, {U"5", U"0"},
-        };
-        for (const auto& fields : invalid) cases.push_back({"invalid", calc, fields, "Invalid"});
+    for (const auto& [calc, name] : calculators) {
+        for (const auto& fields : invalid) cases.push_back({RowName(name, fields), calc, fields, "Invalid"});
     }
     RunTable(cases);
 }
@@ -169,6 +199,7 @@ TEST(CoilCalcs, InvalidOverflowAndTheCut) {
         {"tiny wire stores as zero", Calc::CoilTurns, {U"10", U"10", U"1e-40", U"1"}, "Invalid"},
         {"tiny turns store as zero", Calc::CoilInductance, {U"10", U"10", U"1e-40"}, "Invalid"},
         {"negative length", Calc::CoilInductance, {U"-10", U"10", U"5"}, "Invalid"},
+        {"zero diameter", Calc::CoilInductance, {U"10", U"0", U"5"}, "Invalid"},
         {"overflow before a malformed field is judged", Calc::CoilTurns, {U"x", U"x", U"x", U"1e39"}, "Overflow"},
         {"inductance beyond the range", Calc::CoilInductance, {U"1", U"100", U"1e20"}, "Overflow"},
         {"inductance below the range", Calc::CoilInductance, {U"1", U"1e-10", U"1e-20"},

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/constants.h"
-#include "print_helpers.h"
+#include "core_test_support.h"
 
 namespace lccalc {
 namespace {

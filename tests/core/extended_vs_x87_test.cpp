@@ -1,5 +1,7 @@
 // Every software operation against the x87 unit, bit for bit, over random
-// and boundary-weighted operands. A fixed seed keeps the run repeatable.
+// and boundary-weighted operands. Every stream has a seed of its own, written
+// in the table that uses it and printed with any failure, so a run repeats
+// exactly and no two streams are the same.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,7 +12,7 @@
 
 #include "core/arithmetic_fault.h"
 #include "core/extended.h"
-#include "print_helpers.h"
+#include "core_test_support.h"
 #include "x87_reference.h"
 
 namespace lccalc::test {
@@ -45,9 +47,9 @@ public:
 
     Extended Normal(int minExponent, int maxExponent) {
         const int field = minExponent + Below(maxExponent - minExponent + 1);
-        return Make(Coin(), static_cast<std::uint16_t>(field), Significand());
+        return Field(Coin(), field, Significand());
     }
-    Extended Subnormal() { return Make(Coin(), 0, (Significand() & ~kLead) >> Below(64)); }
+    Extended Subnormal() { return Field(Coin(), 0, (Significand() & ~kLead) >> Below(64)); }
     Extended AnyBits() { return Extended::fromBits(static_cast<std::uint16_t>(Bits()), Bits()); }
 
     Extended Special() {
@@ -76,37 +78,44 @@ public:
     // sum's rounding and cancellation are exercised.
     Extended Near(Extended a) {
         const int field = std::max(0, static_cast<int>(a.exponentField()) - Below(71));
-        return Make(Coin(), static_cast<std::uint16_t>(field), field == 0 ? Significand() >> 1 : Significand());
+        return Field(Coin(), field, field == 0 ? Significand() >> 1 : Significand());
     }
 
 private:
-    static Extended Make(bool negative, std::uint16_t field, std::uint64_t sig) {
-        return Extended::fromBits(static_cast<std::uint16_t>(field | (negative ? 0x8000 : 0)), sig);
+    // From the biased exponent field (0 for subnormals).
+    static Extended Field(bool negative, int field, std::uint64_t sig) {
+        return Make(negative, field - Extended::kExponentBias, sig);
     }
     std::mt19937_64 rng_;
 };
 
 struct OperandKind {
     const char* name;
+    std::uint64_t seed;  // of its stream; each operation adds its own number
     std::function<std::pair<Extended, Extended>(OperandSource&)> make;
 };
 
 std::vector<OperandKind> OperandKinds() {
     return {
-        {"random bits", [](OperandSource& s) { return std::pair{s.AnyBits(), s.AnyBits()}; }},
-        {"ordinary", [](OperandSource& s) { return std::pair{s.Normal(0x3F80, 0x4080), s.Normal(0x3F80, 0x4080)}; }},
-        {"close pairs",
+        {"random bits", 0x5EED0100, [](OperandSource& s) { return std::pair{s.AnyBits(), s.AnyBits()}; }},
+        {"ordinary", 0x5EED0200, [](OperandSource& s) { return std::pair{s.Normal(0x3F80, 0x4080), s.Normal(0x3F80, 0x4080)}; }},
+        {"close pairs", 0x5EED0300,
          [](OperandSource& s) {
              const Extended a = s.Normal(0x0040, 0x7FC0);
              return std::pair{a, s.Near(a)};
          }},
-        {"tiny", [](OperandSource& s) { return std::pair{s.Normal(0, 0x60), s.Coin() ? s.Subnormal() : s.Normal(0x3F00, 0x4100)}; }},
-        {"subnormal", [](OperandSource& s) { return std::pair{s.Subnormal(), s.Coin() ? s.Subnormal() : s.Normal(0, 0x7FFE)}; }},
-        {"huge", [](OperandSource& s) { return std::pair{s.Normal(0x7F00, 0x7FFE), s.Normal(0x3F00, 0x7FFE)}; }},
-        {"specials", [](OperandSource& s) { return std::pair{s.Special(), s.Coin() ? s.Special() : s.Normal(0, 0x7FFE)}; }},
+        {"tiny", 0x5EED0400, [](OperandSource& s) { return std::pair{s.Normal(0, 0x60), s.Coin() ? s.Subnormal() : s.Normal(0x3F00, 0x4100)}; }},
+        {"subnormal", 0x5EED0500, [](OperandSource& s) { return std::pair{s.Subnormal(), s.Coin() ? s.Subnormal() : s.Normal(0, 0x7FFE)}; }},
+        {"huge", 0x5EED0600, [](OperandSource& s) { return std::pair{s.Normal(0x7F00, 0x7FFE), s.Normal(0x3F00, 0x7FFE)}; }},
+        {"specials", 0x5EED0700, [](OperandSource& s) { return std::pair{s.Special(), s.Coin() ? s.Special() : s.Normal(0, 0x7FFE)}; }},
     };
 }
 
+// The seed of one operation's stream over one kind of operands.
+std::uint64_t SeedOf(const OperandKind& kind, Op op) { return kind.seed + static_cast<std::uint64_t>(op); }
+
+// Read from the bits here rather than asked of Extended::isNaN: what the
+// software must do is judged without the software's own classification.
 bool IsNaNOperand(Extended x) { return x.exponentField() == 0x7FFF && (x.significand() << 1) != 0 && (x.significand() & kLead); }
 
 // What the software must do given what the hardware did. The software
@@ -143,7 +152,9 @@ constexpr int kPairsPerKind = 100000;
 TEST(ExtendedAgainstX87, EveryOperationMatchesBitForBit) {
     for (const Op op : {Op::Add, Op::Sub, Op::Mul, Op::Div, Op::Sqrt}) {
         for (const OperandKind& kind : OperandKinds()) {
-            OperandSource source(0x5EED0000u + static_cast<unsigned>(op) * 97 + std::string_view(kind.name).size());
+            const std::uint64_t seed = SeedOf(kind, op);
+            SCOPED_TRACE(testing::Message() << OpName(op) << " " << kind.name << ", seed 0x" << std::hex << seed);
+            OperandSource source(seed);
             int mismatches = 0;
             for (int i = 0; i < kPairsPerKind && mismatches < 5; ++i) {
                 const auto [a, b] = kind.make(source);
@@ -164,7 +175,9 @@ TEST(ExtendedAgainstX87, EveryOperationMatchesBitForBit) {
 }
 
 TEST(ExtendedAgainstX87, SquareRootsOfExactSquaresAreExact) {
-    OperandSource source(42);
+    constexpr std::uint64_t kSeed = 42;
+    SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    OperandSource source(kSeed);
     for (int i = 0; i < kPairsPerKind; ++i) {
         const std::uint64_t root = source.Bits() >> (32 + source.Below(32));
         const Extended square = Extended::fromUnsigned(root * root) ;
@@ -176,7 +189,10 @@ TEST(ExtendedAgainstX87, SquareRootsOfExactSquaresAreExact) {
 
 TEST(ExtendedAgainstX87, ComparisonsMatch) {
     for (const OperandKind& kind : OperandKinds()) {
-        OperandSource source(7 + std::string_view(kind.name).size());
+        // The comparisons' streams: the kind's seed with a number no operation has.
+        const std::uint64_t seed = kind.seed + 0x80;
+        SCOPED_TRACE(testing::Message() << kind.name << ", seed 0x" << std::hex << seed);
+        OperandSource source(seed);
         for (int i = 0; i < kPairsPerKind / 4; ++i) {
             auto [a, b] = kind.make(source);
             if (source.Below(8) == 0) b = a;  // equal operands, often as other encodings
@@ -194,7 +210,9 @@ TEST(ExtendedAgainstX87, ComparisonsMatch) {
 }
 
 TEST(ExtendedAgainstX87, IntegerConversionsMatch) {
-    OperandSource source(99);
+    constexpr std::uint64_t kSeed = 99;
+    SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    OperandSource source(kSeed);
     for (int i = 0; i < kPairsPerKind; ++i) {
         const auto value = static_cast<std::int64_t>(source.Bits() >> source.Below(64));
         const std::int64_t signedValue = source.Coin() ? value : -value;

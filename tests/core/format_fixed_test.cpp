@@ -5,13 +5,10 @@
 #include "core/format_fixed.h"
 #include "core/parse_real.h"
 #include "core/real6.h"
-#include "print_helpers.h"
+#include "core_test_support.h"
 
 namespace lccalc {
 namespace {
-
-Extended Int(std::int64_t v) { return Extended::fromInt(v); }
-Extended Pow2(int e) { return Extended::fromBits(static_cast<std::uint16_t>(e + Extended::kExponentBias), Extended::kIntegerBit); }
 
 // The value a calculator holds for a field with this text.
 Extended Stored(const char32_t* text) { return Real6::store(ParseReal(text).value).load(); }
@@ -73,25 +70,35 @@ TEST(FormatFixed, LongestFixedTexts) {
 }
 
 TEST(FormatFixed, OtherWidthsDecimalsAndNonFiniteValues) {
-    const FormatCase cases[] = {
-        {"padded to the width", Int(3) / Int(2), "     1.50"},
-        {"no decimals: no point", Int(7), "        7"},
-        {"+Inf", Extended::Infinity(), "     +Inf"},
-        {"-Inf", Extended::Infinity(true), "     -Inf"},
-        {"NaN", Extended::fromBits(0x7FFF, 0xC000000000000000), "      Nan"},
-        {"a NaN whose top 32 significand bits read as infinity", Extended::fromBits(0x7FFF, 0x8000000000000001),
-         "     +Inf"},
+    struct WidthCase {
+        const char* name;
+        Extended value;
+        int width;
+        int decimals;
+        const char* text;
     };
-    for (const FormatCase& c : cases) {
+    const WidthCase cases[] = {
+        {"padded to the width", Int(3) / Int(2), 9, 2, "     1.50"},
+        {"no decimals: no point", Int(7), 9, 0, "        7"},
+        {"+Inf", Extended::Infinity(), 9, 0, "     +Inf"},
+        {"-Inf", Extended::Infinity(true), 9, 0, "     -Inf"},
+        {"NaN", Extended::fromBits(0x7FFF, 0xC000000000000000), 9, 0, "      Nan"},
+        {"a NaN whose top 32 significand bits read as infinity", Extended::fromBits(0x7FFF, 0x8000000000000001), 9, 0,
+         "     +Inf"},
+        // 2^200 = 1.60693804425899...e60; width 20 asks for 12 digits.
+        {"width 20 in the exponent form", Pow2(200), 20, 2, " 1.60693804426E+0060"},
+        {"a negative width and decimals count as none", Int(1), -3, -2, "1"},
+        // Encodings no arithmetic makes: they read as the value their bits hold.
+        {"unnormal 0.5", Extended::fromBits(0x3FFF, 0x4000000000000000), 5, 5, "0.50000"},
+        {"pseudo-zero", Extended::fromBits(0xBFFF, 0), 5, 5, "-0.00000"},
+        {"pseudo-denormal 2^-16382", Extended::fromBits(0x0000, Extended::kIntegerBit), 5, 5, "0.00000"},
+    };
+    for (const WidthCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const int decimals = std::string_view(c.name) == "padded to the width" ? 2 : 0;
-        EXPECT_EQ(FormatFixed(c.value, 9, decimals), c.text);
+        EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.text) << BitsText(c.value);
     }
-    // 2^200 = 1.60693804425899...e60; width 20 asks for 12 digits.
-    EXPECT_EQ(FormatFixed(Pow2(200), 20, 2), " 1.60693804426E+0060");
     EXPECT_EQ(FormatFixed(Int(1), 1000, 1).size(), 255u);
     EXPECT_EQ(FormatFixed(Int(1), 5, 100000).size(), 218u);  // decimals capped at 216
-    EXPECT_EQ(FormatFixed(Int(1), -3, -2), "1");
     // The extended extremes format without a fault. The largest is
     // 1.1897e4932 but scales to y = 11.897 with e = 4931: with a carry digit
     // the exponent form takes the first m digits as they stand.

@@ -6,12 +6,10 @@
 #include "core/parse_real.h"
 #include "core/power_of_ten.h"
 #include "core/real6.h"
-#include "print_helpers.h"
+#include "core_test_support.h"
 
 namespace lccalc {
 namespace {
-
-Extended Int(std::int64_t v) { return Extended::fromInt(v); }
 
 struct ParseCase {
     std::u32string text;

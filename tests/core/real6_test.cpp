@@ -5,18 +5,12 @@
 #include "core/arithmetic_fault.h"
 #include "core/power_of_ten.h"
 #include "core/real6.h"
-#include "print_helpers.h"
+#include "core_test_support.h"
 
 namespace lccalc {
 namespace {
 
 constexpr std::uint64_t kLead = Extended::kIntegerBit;
-
-// sig * 2^(e - 63) for a 64-bit significand with its leading bit set.
-Extended Make(bool negative, int e, std::uint64_t sig) {
-    return Extended::fromBits(static_cast<std::uint16_t>((e + Extended::kExponentBias) | (negative ? 0x8000 : 0)), sig);
-}
-Extended Pow2(int e) { return Make(false, e, kLead); }
 
 // The top `ones` bits set.
 std::uint64_t TopOnes(int ones) { return ~std::uint64_t{0} << (64 - ones); }
@@ -103,7 +97,9 @@ TEST(Real6Load, IsExactAndIgnoresBitsOfZero) {
 }
 
 TEST(Real6RoundTrip, StoreAfterLoadIsTheIdentity) {
-    std::mt19937_64 rng(2024);
+    constexpr std::uint64_t kSeed = 2024;
+    SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    std::mt19937_64 rng(kSeed);
     for (int i = 0; i < 200000; ++i) {
         Real6::Bytes bytes{};
         std::uint64_t bits = rng();

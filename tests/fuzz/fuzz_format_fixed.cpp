@@ -115,10 +115,10 @@ void CheckFixedForm(Extended x, const std::string& body, int q, const std::strin
     } catch (const ArithmeticFault&) {
         Broken("the significant digits read back", what);
     }
-    const std::string about = what + ", read back as \"" + Printable(readBack) + "\" = " + Hex(parsed.value);
+    const std::string about = what + ", read back as \"" + Printable(readBack) + "\" = " + BitsText(parsed.value);
     FUZZ_CHECK(parsed.errorPosition == 0, about);
     const Extended unit = ScaleByPowerOfTen(Extended::fromInt(1), unitExponent);
-    FUZZ_CHECK(WithinUnit(parsed.value, x, unit, a * PowerOfTwo(-61)), about);
+    FUZZ_CHECK(WithinUnit(parsed.value, x, unit, a * Pow2(-61)), about);
 }
 
 void CheckExponentForm(Extended x, const std::string& text, int w, const std::string& what) {
@@ -153,15 +153,15 @@ void CheckExponentForm(Extended x, const std::string& text, int w, const std::st
         FUZZ_CHECK(fault.kind() == FaultKind::Overflow && exponent == 4932, what);
         return;
     }
-    const std::string about = what + ", read back as " + Hex(parsed.value);
+    const std::string about = what + ", read back as " + BitsText(parsed.value);
     FUZZ_CHECK(parsed.errorPosition == 0, about);
     const Extended unit = ScaleByPowerOfTen(Extended::fromInt(1), exponent - (m - 1));
-    FUZZ_CHECK(WithinUnit(parsed.value, x, unit, x.abs() * PowerOfTwo(-60)), about);
+    FUZZ_CHECK(WithinUnit(parsed.value, x, unit, x.abs() * Pow2(-60)), about);
 }
 
 void Check(Extended x, int width, int decimals) {
     const std::string what =
-        "FormatFixed(" + Hex(x) + ", " + std::to_string(width) + ", " + std::to_string(decimals) + ")";
+        "FormatFixed(" + BitsText(x) + ", " + std::to_string(width) + ", " + std::to_string(decimals) + ")";
     const std::string text = Format(x, width, decimals, what);
     const std::string shown = what + " = \"" + text + "\"";
     FUZZ_CHECK(text == Format(x, width, decimals, what), shown);
@@ -184,11 +184,11 @@ void Check(Extended x, int width, int decimals) {
     if (!x.isSupported() || (x.exponentField() == 0 && (x.significand() & Extended::kIntegerBit) != 0)) {
         // Unnormals and pseudo-denormals: written as the value they stand for.
         const Extended same = Canonical(x);
-        FUZZ_CHECK(text == Format(same, width, decimals, what), shown + ", canonical " + Hex(same));
+        FUZZ_CHECK(text == Format(same, width, decimals, what), shown + ", canonical " + BitsText(same));
         return;
     }
     const int q = std::clamp(decimals, 0, 216);
-    if (x.abs() < PowerOfTwo(120)) {
+    if (x.abs() < Pow2(120)) {
         FUZZ_CHECK(start == 0 || padded, shown);
         FUZZ_CHECK(body.find(' ') == std::string::npos, shown);
         CheckFixedForm(x, body, q, shown);

@@ -31,8 +31,6 @@ Answer Parse(std::u32string_view text) {
     }
 }
 
-bool SameBits(Extended a, Extended b) { return a.signExponent() == b.signExponent() && a.significand() == b.significand(); }
-
 bool SameAnswer(const Answer& a, const Answer& b) {
     if (a.fault || b.fault) return a.fault == b.fault;
     return a.parsed.errorPosition == b.parsed.errorPosition && SameBits(a.parsed.value, b.parsed.value);
@@ -41,7 +39,7 @@ bool SameAnswer(const Answer& a, const Answer& b) {
 std::string Describe(std::u32string_view text, const Answer& a) {
     std::string s = "text \"" + Printable(text) + "\" -> ";
     if (a.fault) return s + std::string(FaultKindName(*a.fault));
-    return s + "position " + std::to_string(a.parsed.errorPosition) + ", value " + Hex(a.parsed.value);
+    return s + "position " + std::to_string(a.parsed.errorPosition) + ", value " + BitsText(a.parsed.value);
 }
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }

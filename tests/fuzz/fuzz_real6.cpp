@@ -46,7 +46,7 @@ bool IsOrdinary(Extended x) { return x.isSupported() && x.isFinite(); }
 void CheckLoad(const Real6& r) {
     const std::string what = "Real6 " + Describe(r);
     const Extended x = r.load();
-    const std::string loaded = what + " loads as " + Hex(x);
+    const std::string loaded = what + " loads as " + BitsText(x);
     if (r.bytes()[0] == 0) {
         FUZZ_CHECK(x.signExponent() == 0 && x.significand() == 0, loaded);
         return;
@@ -59,7 +59,7 @@ void CheckLoad(const Real6& r) {
 
 // The store of one pattern; its result when it has one.
 std::optional<Real6> CheckStore(Extended x) {
-    const std::string what = "store of " + Hex(x);
+    const std::string what = "store of " + BitsText(x);
     const std::optional<Real6> stored = Store(x, what);
     if (!IsOrdinary(x)) {
         // Infinities and NaNs fault; the encodings the arithmetic never
@@ -84,7 +84,7 @@ std::optional<Real6> CheckStore(Extended x) {
     // magnitude. Both magnitudes lie within a factor two of each other, so
     // the difference is exact.
     const Extended excess = y.abs() - a;
-    const Extended halfStep = PowerOfTwo(x.binaryExponent() - 40);
+    const Extended halfStep = Pow2(x.binaryExponent() - 40);
     FUZZ_CHECK(excess.abs() <= halfStep, result);
     if (excess.abs() == halfStep) FUZZ_CHECK(excess > Extended{}, result + ", a half rounded down");
 
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<Real6> s1 = CheckStore(x1);
     const std::optional<Real6> s2 = CheckStore(x2);
     if (s1 && s2 && IsOrdinary(x1) && IsOrdinary(x2) && x1 <= x2) {
-        FUZZ_CHECK(s1->load() <= s2->load(), "stores of " + Hex(x1) + " <= " + Hex(x2) + " out of order");
+        FUZZ_CHECK(s1->load() <= s2->load(), "stores of " + BitsText(x1) + " <= " + BitsText(x2) + " out of order");
     }
     return 0;
 }

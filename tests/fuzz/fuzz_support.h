@@ -15,6 +15,9 @@
 #include "core/arithmetic_fault.h"
 #include "core/extended.h"
 #include "core/utf8_text.h"
+// Values from their bits and as their bits (Pow2, BitsText, SameBits): the
+// same helpers as the core tests'.
+#include "tests/core/core_test_support.h"
 
 namespace lccalc::fuzz {
 
@@ -76,13 +79,6 @@ inline std::vector<std::u32string> SplitFields(std::string_view bytes, std::size
     return fields;
 }
 
-inline std::string Hex(Extended x) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%04x:%016llx", x.signExponent(),
-                  static_cast<unsigned long long>(x.significand()));
-    return text;
-}
-
 inline std::string Printable(std::u32string_view text) {
     std::string out;
     for (const char32_t c : text) {
@@ -95,11 +91,6 @@ inline std::string Printable(std::u32string_view text) {
         }
     }
     return out;
-}
-
-// 2^exponent, for exponents inside the normal extended range.
-inline Extended PowerOfTwo(int exponent) {
-    return Extended::fromBits(static_cast<std::uint16_t>(Extended::kExponentBias + exponent), Extended::kIntegerBit);
 }
 
 // A finite extended value as a double (rounded; the checks that use it

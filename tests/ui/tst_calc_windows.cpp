@@ -13,12 +13,6 @@ using namespace lccalc::testing;
 
 namespace {
 
-QList<FieldEdit*> Fields(const QWidget* window) {
-    QList<FieldEdit*> fields;
-    for (int i = 1; auto* field = Control<FieldEdit>(window, QStringLiteral("Edit%1").arg(i)); ++i) fields << field;
-    return fields;
-}
-
 QStringList Texts(const QList<FieldEdit*>& fields) {
     QStringList texts;
     for (const FieldEdit* field : fields) texts << field->text();

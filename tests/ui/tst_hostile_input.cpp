@@ -3,7 +3,6 @@
 // click is printed, not judged.
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -13,21 +12,6 @@ using namespace lccalc;
 using namespace lccalc::testing;
 
 namespace {
-
-// Texts that give a result in each window, field by field.
-QStringList GoodFields(const QString& window) {
-    if (window == QLatin1String("Form2")) return {"1000", "100"};
-    if (window == QLatin1String("Form3")) return {"1000", "253.30296"};
-    if (window == QLatin1String("Form4")) return {"1", "1"};
-    if (window == QLatin1String("Form5")) return {"10", "10", "0.5", "0.5"};
-    return {"56", "100", "10"};
-}
-
-QList<QLineEdit*> Fields(const QWidget* window, int count) {
-    QList<QLineEdit*> fields;
-    for (int i = 1; i <= count; ++i) fields << Control<QLineEdit>(window, QStringLiteral("Edit%1").arg(i));
-    return fields;
-}
 
 enum class Expect { Result, Invalid, Overflow };
 
@@ -41,6 +25,7 @@ private slots:
 
     void clickWithHostileText_data() {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("goodFields");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("pasted");
         QTest::addColumn<int>("expect");
@@ -63,10 +48,18 @@ private slots:
             {"non-BMP characters", nonBmp, false, Expect::Invalid},
             {"pasted lines", QStringLiteral("12\n34\r\n56"), true, Expect::Invalid},
         };
-        for (const QString& window : WindowNames()) {
+        // Texts that give a result in each window, field by field.
+        const std::pair<QString, QStringList> windows[] = {
+            {"Form2", {"1000", "100"}},
+            {"Form3", {"1000", "253.30296"}},
+            {"Form4", {"1", "1"}},
+            {"Form5", {"10", "10", "0.5", "0.5"}},
+            {"Form6", {"56", "100", "10"}},
+        };
+        for (const auto& [window, goodFields] : windows) {
             for (const auto& t : texts) {
                 QTest::newRow(qPrintable(window + ": " + t.name))
-                    << window << t.text << t.pasted << static_cast<int>(t.expect);
+                    << window << goodFields << t.text << t.pasted << static_cast<int>(t.expect);
             }
         }
     }
@@ -75,15 +68,16 @@ private slots:
     // so the outcome is the hostile text's alone.
     void clickWithHostileText() {
         QFETCH(QString, window);
+        QFETCH(QStringList, goodFields);
         QFETCH(QString, text);
         QFETCH(bool, pasted);
         QFETCH(int, expect);
 
         auto form = MakeWindow(window);
         QVERIFY(ShowAndActivate(*form));
-        const QStringList good = GoodFields(window);
-        const QList<QLineEdit*> fields = Fields(form.get(), static_cast<int>(good.size()));
-        for (int i = 0; i < fields.size(); ++i) fields[i]->setText(good[i]);
+        const QList<FieldEdit*> fields = Fields(form.get());
+        QCOMPARE(fields.size(), goodFields.size());
+        for (qsizetype i = 0; i < fields.size(); ++i) fields[i]->setText(goodFields[i]);
         auto* button = Control<QPushButton>(form.get(), QStringLiteral("Button1"));
         const QString captionBefore = button->text();
 
@@ -127,7 +121,7 @@ private slots:
         QCOMPARE(fields[0]->text(), fieldText);
         const QString captionAfter = button->text();
         const size_t boxesAfter = boxes.boxes.size();
-        fields[0]->setText(good[0]);
+        fields[0]->setText(goodFields[0]);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(boxes.boxes.size(), boxesAfter);
         QVERIFY(button->text() != captionAfter);

@@ -44,6 +44,13 @@ T* Control(const QWidget* window, const QString& name) {
     return window->findChild<T*>(name, Qt::FindDirectChildrenOnly);
 }
 
+// The window's edit fields in their order: Edit1, Edit2, ... as far as they go.
+inline QList<FieldEdit*> Fields(const QWidget* window) {
+    QList<FieldEdit*> fields;
+    for (int i = 1; auto* field = Control<FieldEdit>(window, QStringLiteral("Edit%1").arg(i)); ++i) fields << field;
+    return fields;
+}
+
 inline QString InvalidInputText() {
     return QString::fromUtf8(kInvalidInputMessage.data(), static_cast<qsizetype>(kInvalidInputMessage.size()));
 }

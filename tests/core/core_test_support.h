@@ -1,6 +1,8 @@
-// Readable failure messages: values print as their bits.
+// What the core tests share: values built from their bits, and failure
+// messages that print values as their bits.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -10,6 +12,22 @@
 
 namespace lccalc {
 
+// --- Building values -------------------------------------------------------
+
+inline Extended Int(std::int64_t v) { return Extended::fromInt(v); }
+
+// sig * 2^(e - 63), with e the unbiased exponent, inside the extended range
+// (e + 16383 in 0..32767).
+inline Extended Make(bool negative, int e, std::uint64_t sig) {
+    return Extended::fromBits(static_cast<std::uint16_t>((e + Extended::kExponentBias) | (negative ? 0x8000 : 0)), sig);
+}
+
+// 2^e.
+inline Extended Pow2(int e) { return Make(false, e, Extended::kIntegerBit); }
+
+// --- Reading values --------------------------------------------------------
+
+// "SEXP:SIGNIFICAND" in hexadecimal, e.g. 3FFF:8000000000000000 for 1.
 inline std::string BitsText(Extended x) {
     char text[32];
     std::snprintf(text, sizeof text, "%04X:%016llX", x.signExponent(),
