@@ -31,6 +31,15 @@ while IFS=$'\t' read -r package reason; do
   fi
 done <<<"$listed"
 
+# npm: the web page's tests install axe-core with it. Debian's package only
+# where no npm is on the PATH: a Node.js from another source brings its own
+# npm, and its nodejs package conflicts with Debian's npm.
+wanted=$((wanted + 1))
+if ! command -v npm >/dev/null; then
+  missing+=(npm)
+  reasons+=("$(printf '  %-28s %s' npm "the web page's tests (axe-core); no npm is on the PATH")")
+fi
+
 if ((${#missing[@]} == 0)); then
   echo "setup: all $wanted packages are installed"
   exit 0

@@ -7,7 +7,7 @@
 #   scripts/test.sh --full   what CI runs: installs what is missing, then
 #                            every configuration, the fuzz stage (about a
 #                            minute a target), the cross builds, the web
-#                            stage where there is one, and the package
+#                            page in headless Chromium, and the package
 #
 # The quick loop installs nothing: it names the missing Debian packages and
 # points to scripts/setup.sh. Window tests use Qt's offscreen platform; the
@@ -99,13 +99,11 @@ stage fuzz scripts/fuzz.sh --ci
 # The same digits on other machines (LCCALC_CROSS_SKIP leaves targets out).
 stage cross scripts/cross-test.sh
 
-# The web build, where the tree has one.
-if [[ -x scripts/web-test.sh ]]; then
-  stage web scripts/web-test.sh
-fi
+# The web page in headless Chromium.
+stage web scripts/web-test.sh
 
 # The Debian package, made from the release build.
 if [[ " ${presets[*]} " == *" release "* ]]; then
   stage package scripts/package-test.sh
 fi
-finish "all tests passed in: ${presets[*]}, fuzz, cross$([[ -x scripts/web-test.sh ]] && echo ", web"), package"
+finish "all tests passed in: ${presets[*]}, fuzz, cross, web, package"
