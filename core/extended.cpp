@@ -5,40 +5,6 @@
 
 namespace lccalc {
 
-namespace detail {
-
-OperandClass Classify(Extended x) {
-    const std::uint16_t field = x.exponentField();
-    const std::uint64_t sig = x.significand();
-    const bool leadingBit = (sig & Extended::kIntegerBit) != 0;
-    if (field == Extended::kMaxExponentField) {
-        // Without the leading bit these are pseudo-infinities and pseudo-NaNs,
-        // which the x87 unit rejects as invalid operands.
-        if (!leadingBit) return OperandClass::Unsupported;
-        return (sig << 1) == 0 ? OperandClass::Infinity : OperandClass::NaN;
-    }
-    if (field == 0) return sig == 0 ? OperandClass::Zero : OperandClass::Finite;
-    // A non-zero exponent without the leading bit is an unnormal.
-    return leadingBit ? OperandClass::Finite : OperandClass::Unsupported;
-}
-
-Unpacked Unpack(Extended x) {
-    Unpacked u;
-    u.negative = x.signBit();
-    u.significand = x.significand();
-    // Exponent field 0 means the same power of two as field 1, with no
-    // implied leading bit (subnormals, and pseudo-denormals that carry one).
-    u.exponent = x.exponentField() == 0 ? 1 : x.exponentField();
-    const int shift = __builtin_clzll(u.significand);
-    u.significand <<= shift;
-    u.exponent -= shift;
-    return u;
-}
-
-void RaiseInvalid() { throw ArithmeticFault(FaultKind::InvalidOperation); }
-
-}  // namespace detail
-
 using detail::Classify;
 using detail::OperandClass;
 
@@ -95,6 +61,14 @@ int CompareMagnitudes(const Magnitude& a, const Magnitude& b) {
 
 // -1, 0 or 1; raises InvalidOperation for NaNs and rejected encodings.
 int Compare(Extended a, Extended b) {
+    if (detail::IsNormal(a) && detail::IsNormal(b)) {
+        if (a.signBit() != b.signBit()) return a.signBit() ? -1 : 1;
+        // Field and significand together order normal magnitudes.
+        const int byMagnitude = a.exponentField() != b.exponentField()
+                                    ? (a.exponentField() < b.exponentField() ? -1 : 1)
+                                    : (a.significand() == b.significand() ? 0 : (a.significand() < b.significand() ? -1 : 1));
+        return a.signBit() ? -byMagnitude : byMagnitude;
+    }
     const OperandClass ca = Classify(a);
     const OperandClass cb = Classify(b);
     detail::RejectNaNOperands(ca, cb);

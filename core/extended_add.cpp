@@ -38,6 +38,7 @@ Extended Repack(Extended x) {
 }  // namespace
 
 Extended operator+(Extended a, Extended b) {
+    if (IsNormal(a) && IsNormal(b)) return AddFinite(UnpackNormal(a), UnpackNormal(b));
     const OperandClass ca = Classify(a);
     const OperandClass cb = Classify(b);
     RejectNaNOperands(ca, cb);

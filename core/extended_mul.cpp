@@ -4,7 +4,19 @@ namespace lccalc {
 
 using namespace detail;
 
+namespace {
+
+Extended MultiplyFinite(Unpacked a, Unpacked b) {
+    // The exact 128-bit product: value = p * 2^(ea + eb - 2*bias - 126)
+    //                                   = p * 2^((ea + eb - bias + 1) - bias - 127).
+    const u128 product = Wide(MultiplyFull(a.significand, b.significand));
+    return RoundPack(a.negative != b.negative, a.exponent + b.exponent - Extended::kExponentBias + 1, product);
+}
+
+}  // namespace
+
 Extended operator*(Extended a, Extended b) {
+    if (IsNormal(a) && IsNormal(b)) return MultiplyFinite(UnpackNormal(a), UnpackNormal(b));
     const OperandClass ca = Classify(a);
     const OperandClass cb = Classify(b);
     RejectNaNOperands(ca, cb);
@@ -15,12 +27,7 @@ Extended operator*(Extended a, Extended b) {
     }
     if (ca == OperandClass::Zero || cb == OperandClass::Zero) return Zero(negative);
 
-    const Unpacked ua = Unpack(a);
-    const Unpacked ub = Unpack(b);
-    // The exact 128-bit product: value = p * 2^(ea + eb - 2*bias - 126)
-    //                                   = p * 2^((ea + eb - bias + 1) - bias - 127).
-    const u128 product = u128{ua.significand} * ub.significand;
-    return RoundPack(negative, ua.exponent + ub.exponent - Extended::kExponentBias + 1, product);
+    return MultiplyFinite(Unpack(a), Unpack(b));
 }
 
 }  // namespace lccalc
