@@ -8,20 +8,6 @@ namespace lccalc {
 using detail::Classify;
 using detail::OperandClass;
 
-Extended Extended::fromUnsigned(std::uint64_t value) {
-    if (value == 0) return Extended{};
-    // value * 2^0 = value * 2^((bias + 127) - bias - 127): always exact.
-    return detail::RoundPack(false, kExponentBias + 127, detail::u128{value});
-}
-
-Extended Extended::fromInt(std::int64_t value) {
-    const bool negative = value < 0;
-    // The magnitude of INT64_MIN does not fit int64 but does fit uint64.
-    const std::uint64_t magnitude = negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
-    const Extended positive = fromUnsigned(magnitude);
-    return negative ? -positive : positive;
-}
-
 bool Extended::isZero() const { return Classify(*this) == OperandClass::Zero; }
 bool Extended::isInfinite() const { return Classify(*this) == OperandClass::Infinity; }
 bool Extended::isNaN() const { return Classify(*this) == OperandClass::NaN; }
@@ -69,6 +55,10 @@ int Compare(Extended a, Extended b) {
                                     : (a.significand() == b.significand() ? 0 : (a.significand() < b.significand() ? -1 : 1));
         return a.signBit() ? -byMagnitude : byMagnitude;
     }
+    // A normal value against zero, as in every test for a positive input.
+    const auto isZero = [](Extended x) { return x.exponentField() == 0 && x.significand() == 0; };
+    if (detail::IsNormal(a) && isZero(b)) return a.signBit() ? -1 : 1;
+    if (isZero(a) && detail::IsNormal(b)) return b.signBit() ? 1 : -1;
     const OperandClass ca = Classify(a);
     const OperandClass cb = Classify(b);
     detail::RejectNaNOperands(ca, cb);
