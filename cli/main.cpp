@@ -5,8 +5,10 @@
 //                              (exit 2) on stderr; usage errors exit 64.
 //   lccalc-cli --batch         TAB-separated lines on stdin, one answer line
 //                              each on stdout.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,20 +114,60 @@ bool IsTerminal(std::FILE* stream) {
 #endif
 }
 
-int RunBatch() {
-    const bool interactive = IsTerminal(stdout);
-    static char buffer[1 << 16];
-    if (!interactive) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    std::ios::sync_with_stdio(false);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        // Lines from a spreadsheet on another system may end in CR LF.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string answer = lccalc::cli::AnswerBatchLine(line);
-        answer += '\n';
-        WriteOut(stdout, answer);
-        if (interactive) std::fflush(stdout);
+// Reads what stdin has, up to size bytes: a line at a time from a terminal,
+// as much as there is from a pipe or file. 0 at the end of the input or on
+// an error.
+std::size_t ReadInput(char* buffer, std::size_t size) {
+#ifdef _WIN32
+    const int got = _read(0, buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1 << 30)));
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
+#else
+    for (;;) {
+        const ssize_t got = read(0, buffer, size);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) return 0;
     }
+#endif
+}
+
+// Lines are answered where they lie in the input buffer, and the answers
+// gather in one output buffer: nothing is copied or allocated per line.
+int RunBatch() {
+    constexpr std::size_t kChunk = 1 << 16;
+    const bool interactive = IsTerminal(stdout);
+    lccalc::cli::BatchAnswerer answerer;
+    std::vector<char> input(kChunk);
+    std::string out;
+    out.reserve(2 * kChunk);
+    std::size_t held = 0;  // the start of an unfinished line, at the front of input
+    bool ended = false;
+    while (!ended) {
+        if (held == input.size()) input.resize(2 * input.size());  // a line longer than the buffer
+        const std::size_t got = ReadInput(input.data() + held, input.size() - held);
+        ended = got == 0;
+        const std::size_t filled = held + got;
+        std::size_t start = 0;
+        while (start < filled) {
+            const auto* newline = static_cast<const char*>(std::memchr(input.data() + start, '\n', filled - start));
+            // The last line may lack its newline.
+            if (newline == nullptr && !ended) break;
+            const std::size_t stop = newline != nullptr ? static_cast<std::size_t>(newline - input.data()) : filled;
+            std::string_view line(input.data() + start, stop - start);
+            // Lines from a spreadsheet on another system may end in CR LF.
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            answerer.Answer(line, out);
+            out += '\n';
+            start = stop + 1;
+            if (interactive || out.size() >= kChunk) {
+                WriteOut(stdout, out);
+                out.clear();
+                if (interactive) std::fflush(stdout);
+            }
+        }
+        held = start < filled ? filled - start : 0;
+        std::memmove(input.data(), input.data() + filled - held, held);
+    }
+    WriteOut(stdout, out);
     return std::fflush(stdout) == 0 ? kExitResult : kExitFault;
 }
 

@@ -61,6 +61,12 @@ void Append(std::string& out, char32_t c) {
 
 std::u32string DecodeUtf8Lenient(std::string_view bytes) {
     std::u32string text;
+    DecodeUtf8Lenient(bytes, text);
+    return text;
+}
+
+void DecodeUtf8Lenient(std::string_view bytes, std::u32string& text) {
+    text.clear();
     text.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         char32_t c = 0;
@@ -73,7 +79,6 @@ std::u32string DecodeUtf8Lenient(std::string_view bytes) {
             i += length;
         }
     }
-    return text;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {
