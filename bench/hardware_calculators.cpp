@@ -55,13 +55,23 @@ Parsed Parse(std::u32string_view text) {
     while (i < text.size() && text[i] == U' ') ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == U'+' || text[i] == U'-')) negative = text[i++] == U'-';
+    // Whole digits in an integer while they fit, as the core does.
+    std::uint64_t integerMantissa = 0;
+    bool mantissaIsInteger = true;
     long double mantissa = 0;
     std::int64_t fractionDigits = 0, exponent = 0;
     bool digits = false, point = false;
     for (; i < text.size(); ++i) {
         const char32_t c = text[i];
         if (c >= U'0' && c <= U'9') {
-            mantissa = mantissa * 10 + static_cast<long double>(c - U'0');
+            const auto digit = static_cast<std::uint64_t>(c - U'0');
+            if (mantissaIsInteger && integerMantissa <= (~std::uint64_t{0} - 9) / 10) {
+                integerMantissa = integerMantissa * 10 + digit;
+            } else {
+                if (mantissaIsInteger) mantissa = static_cast<long double>(integerMantissa);
+                mantissaIsInteger = false;
+                mantissa = mantissa * 10 + static_cast<long double>(digit);
+            }
             digits = true;
             if (point) ++fractionDigits;
         } else if (c == U'.' && !point) {
@@ -82,6 +92,7 @@ Parsed Parse(std::u32string_view text) {
         if (exponentNegative) exponent = -exponent;
         digits = digits && exponentDigits;
     }
+    if (mantissaIsInteger) mantissa = static_cast<long double>(integerMantissa);
     const long double value = Scale(mantissa, exponent - fractionDigits);
     return {negative ? -value : value, digits && i == text.size()};
 }
@@ -215,14 +226,43 @@ long double ReciprocalTerm(const Real6Bytes& frequencyKHz) {
     return reciprocal * reciprocal;
 }
 
-Real6Bytes CoilTurns(const Real6Bytes& inductance, const Real6Bytes& length, const Real6Bytes& diameter) {
-    const long double d = Load(diameter);
-    long double q = Load(length) / d;
+// The core's search loop, step for step: the lengths from a table made
+// once, D * 0.001 once, and the values that are only loaded again rounded
+// as a store would round them, without the bytes.
+long double RoundThroughReal6(long double x) {
+    std::uint64_t sig = 0;
+    std::uint16_t signExponent = 0;
+    std::memcpy(&sig, &x, 8);
+    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+    const int field = signExponent & 0x7FFF;
+    if (field == 0x7FFF) throw std::overflow_error("Floating point overflow");
+    if (field == 0 || sig == 0) return 0;
+    std::uint64_t kept = (sig >> 24) + ((sig >> 23) & 1);  // a carry out stays a power of two
+    int exponent = field - 16383 + (kept >> 40 != 0 ? 1 : 0);
+    if (exponent + 129 <= 0) return 0;
+    if (exponent + 129 >= 256) throw std::overflow_error("Floating point overflow");
+    return std::copysign(std::ldexp(static_cast<long double>(kept), field - 16383 - 39), x);
+}
+
+const std::array<long double, 3001>& SearchLengths() {
+    static const auto lengths = [] {
+        std::array<long double, 3001> table{};
+        Real6Bytes length = Store(300);
+        for (long double& entry : table) {
+            entry = Load(length);
+            length = Store(entry - 0.1L);
+        }
+        return table;
+    }();
+    return lengths;
+}
+
+long double TurnsFor(long double inductance, long double length, long double d, long double dTimesMilli) {
+    long double q = length / d;
     q = q + 0.44L;
-    q = q * Load(inductance);
-    const long double r = d * 1e-3L;
-    q = q / r;
-    return Store(sqrtl(q));
+    q = q * inductance;
+    q = q / dTimesMilli;
+    return sqrtl(q);
 }
 
 }  // namespace
@@ -270,16 +310,18 @@ std::string HardwareCoilTurns(std::u32string_view inductanceUH, std::u32string_v
     const Field wire = ParseAndStore(wireDiameterMM);
     const Field pitch = ParseAndStore(pitchMM);
     if (!IsPositive(inductance) || !IsPositive(diameter) || !IsPositive(wire) || !pitch.wellFormed) return {};
-    const Real6Bytes effectivePitch = Load(pitch.value) < Load(wire.value) ? wire.value : pitch.value;
-    Real6Bytes turns{};
-    Real6Bytes length = Store(300);
-    for (;;) {
-        const Real6Bytes filled = Store(Load(turns) * Load(effectivePitch));
-        if (Load(filled) >= Load(length)) break;
-        length = Store(Load(length) - 0.1L);
-        turns = CoilTurns(inductance.value, length, diameter.value);
+    const long double effectivePitch = Load(Load(pitch.value) < Load(wire.value) ? wire.value : pitch.value);
+    const long double l = Load(inductance.value);
+    const long double d = Load(diameter.value);
+    const long double dTimesMilli = d * 1e-3L;
+    const auto& lengths = SearchLengths();
+    long double turns = 0;
+    for (std::size_t step = 0;; ++step) {
+        const long double filled = RoundThroughReal6(turns * effectivePitch);
+        if (filled >= lengths[step]) break;
+        turns = RoundThroughReal6(TurnsFor(l, lengths[step + 1], d, dTimesMilli));
     }
-    return Compose("Количество витков катушки: ", turns, "");
+    return Compose("Количество витков катушки: ", Store(turns), "");
 }
 
 std::string HardwareCoilInductance(std::u32string_view lengthMM, std::u32string_view diameterMM,
