@@ -9,11 +9,15 @@ using namespace detail;
 namespace {
 
 // floor(sqrt(radicand)) for 2^126 <= radicand < 2^128, and the remainder
-// radicand - root^2. A double square root of the top word gives the root to
-// about 52 bits; one Newton step, done exactly in integers, brings it within
-// one of the true root, and a last exact comparison settles that unit. How
-// the platform rounds the double changes nothing but the work: the
-// correction loops below make the root exact whatever the estimate was.
+// radicand - root^2.
+//
+// A double square root of the top word gives the root to about 52 bits,
+// within 2^13 of it. Taken 2^14 lower it is below the root, and one Newton
+// step from below, done exactly in integers, lands on floor(sqrt) or one
+// above (the step's error is (2^15)^2 / 2^64, far below one); a last exact
+// comparison settles that unit. How the platform rounds the double changes
+// nothing but the work: should the estimate ever be off by more, the exact
+// search at the end corrects it.
 struct RootAndRemainder {
     std::uint64_t root;
     u128 remainder;
@@ -22,37 +26,40 @@ struct RootAndRemainder {
 RootAndRemainder IntegerSquareRoot(u128 radicand) {
     constexpr double kTwoTo32 = 4294967296.0;
     constexpr double kTwoTo64 = kTwoTo32 * kTwoTo32;
+    constexpr std::uint64_t kMargin = std::uint64_t{1} << 14;
+    constexpr std::uint64_t kLowest = std::uint64_t{1} << 63;  // the root is at least 2^63
     const double estimate = std::sqrt(static_cast<double>(HighWord(radicand))) * kTwoTo32;
-    // The top word is at least 2^62, so the estimate is at least 2^63.
     std::uint64_t root = estimate >= kTwoTo64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
+    root = root - kLowest > kMargin ? root - kMargin : kLowest;
 
-    // Newton: root += (radicand - root^2) / (2 root), with the sign apart.
-    const u128 square = Wide(MultiplyFull(root, root));
-    const bool below = square < radicand;  // the estimate is too small
-    const u128 gap = below ? radicand - square : square - radicand;
-    // gap < 2^80 for any estimate near the root, so gap / root fits; a wild
-    // estimate would only make more work for the loops below.
-    if (HighWord(gap) < root) {
-        const std::uint64_t step = Divide128By64(HighWord(gap), LowWord(gap), root).quotient / 2;
-        root = below ? (step > ~root ? ~std::uint64_t{0} : root + step) : root - step;
+    u128 square = Wide(MultiplyFull(root, root));
+    if (!(square > radicand) && HighWord(radicand - square) < root) {
+        // Newton from below: root + (radicand - root^2) / (2 root), floored.
+        const u128 gap = radicand - square;
+        root += Divide128By64(HighWord(gap), LowWord(gap), root).quotient / 2;
+        square = Wide(MultiplyFull(root, root));
+        if (square > radicand) {
+            --root;
+            square = Wide(MultiplyFull(root, root));
+        }
+        const u128 remainder = radicand - square;
+        // remainder <= 2 root means radicand < (root + 1)^2: exact.
+        if (!(remainder > u128{root} + u128{root})) return {root, remainder};
     }
 
-    // Now root is within a unit or two of the true root.
-    u128 rootSquared = Wide(MultiplyFull(root, root));
-    while (rootSquared > radicand) {
+    // Only for an estimate far off: walk to the root exactly.
+    while (square > radicand) {
         --root;
-        rootSquared = Wide(MultiplyFull(root, root));
+        square = Wide(MultiplyFull(root, root));
     }
-    for (;;) {
-        // (root + 1)^2 = root^2 + 2 root + 1, which stays below 2^128 while
-        // root < 2^64 - 1.
-        if (root == ~std::uint64_t{0}) break;
-        const u128 next = rootSquared + u128{root} + u128{root} + 1;
+    // (root + 1)^2 = root^2 + 2 root + 1 stays below 2^128 while root < 2^64 - 1.
+    while (root != ~std::uint64_t{0}) {
+        const u128 next = square + u128{root} + u128{root} + 1;
         if (next > radicand) break;
         ++root;
-        rootSquared = next;
+        square = next;
     }
-    return {root, radicand - rootSquared};
+    return {root, radicand - square};
 }
 
 }  // namespace
