@@ -237,11 +237,20 @@ long double RoundThroughReal6(long double x) {
     const int field = signExponent & 0x7FFF;
     if (field == 0x7FFF) throw std::overflow_error("Floating point overflow");
     if (field == 0 || sig == 0) return 0;
-    std::uint64_t kept = (sig >> 24) + ((sig >> 23) & 1);  // a carry out stays a power of two
-    int exponent = field - 16383 + (kept >> 40 != 0 ? 1 : 0);
+    std::uint64_t kept = (sig >> 24) + ((sig >> 23) & 1);
+    int exponent = field - 16383;
+    if (kept >> 40 != 0) {  // carried out: the next power of two
+        kept >>= 1;
+        ++exponent;
+    }
     if (exponent + 129 <= 0) return 0;
     if (exponent + 129 >= 256) throw std::overflow_error("Floating point overflow");
-    return std::copysign(std::ldexp(static_cast<long double>(kept), field - 16383 - 39), x);
+    const std::uint64_t rounded = kept << 24;
+    const auto roundedSignExponent = static_cast<std::uint16_t>((signExponent & 0x8000) | (exponent + 16383));
+    long double r = 0;
+    std::memcpy(&r, &rounded, 8);
+    std::memcpy(reinterpret_cast<unsigned char*>(&r) + 8, &roundedSignExponent, 2);
+    return r;
 }
 
 const std::array<long double, 3001>& SearchLengths() {

@@ -82,14 +82,15 @@ inline Extended RoundPack(bool negative, std::int32_t exponent, u128 sig) {
     exponent -= shift;
     if (exponent <= 0) Denormalise(exponent, sig);
 
+    // Whether to round up is as likely as not, so it is computed, not
+    // branched on; only the rare carry out of the significand branches.
     std::uint64_t high = HighWord(sig);
     const std::uint64_t low = LowWord(sig);
-    if (low > kHalf || (low == kHalf && (high & 1) != 0)) {
-        ++high;
-        if (high == 0) {  // carried out of the significand
-            high = kHalf;
-            ++exponent;
-        }
+    const std::uint64_t up = static_cast<std::uint64_t>((low > kHalf) | ((low == kHalf) & ((high & 1) != 0)));
+    high += up;
+    if ((high == 0) & (up != 0)) {  // carried out of the significand
+        high = kHalf;
+        ++exponent;
     }
     if (exponent >= Extended::kMaxExponentField) RaiseOverflow();
 
