@@ -45,6 +45,9 @@ const bool kRegistered = [] {
     // All 3000 steps.
     RegisterPair("CoilTurnsCalc_WorstCase", [] { return CoilTurnsCalc(U"1e-8", U"1", U"0.001", U"0"); },
                  [] { return HardwareCoilTurns(U"1e-8", U"1", U"0.001", U"0"); });
+    // The same against the search as written, every value through six bytes.
+    RegisterPair("CoilTurnsCalc_WorstCase_EveryStore", [] { return CoilTurnsCalc(U"1e-8", U"1", U"0.001", U"0"); },
+                 [] { return HardwareCoilTurnsEveryStore(U"1e-8", U"1", U"0.001", U"0"); });
     return true;
 }();
 

@@ -98,8 +98,14 @@ Parsed Parse(std::u32string_view text) {
 }
 
 // The store's rounding on the bits of the x87 value: the top 40 significand
-// bits, rounded by the first dropped bit.
-Real6Bytes Store(long double x) {
+// bits, rounded by the first dropped bit; b = 0 for a zero result.
+struct Rounded {
+    int b = 0;
+    bool negative = false;
+    std::uint64_t kept = 0;
+};
+
+Rounded RoundForStore(long double x) {
     std::uint64_t sig = 0;
     std::uint16_t signExponent = 0;
     std::memcpy(&sig, &x, 8);
@@ -107,19 +113,22 @@ Real6Bytes Store(long double x) {
     const int field = signExponent & 0x7FFF;
     if (field == 0x7FFF) throw std::overflow_error("Floating point overflow");
     if (field == 0 || sig == 0) return {};
-    std::int32_t exponent = field - 16383;
-    std::uint64_t kept = sig >> 24;
-    if ((sig >> 23) & 1) {
-        if (++kept == (std::uint64_t{1} << 40)) {
-            kept >>= 1;
-            ++exponent;
-        }
+    std::uint64_t kept = (sig >> 24) + ((sig >> 23) & 1);
+    int b = field - 16383 + 129;
+    if (kept >> 40 != 0) {  // carried out: the next power of two
+        kept >>= 1;
+        ++b;
     }
-    const std::int32_t b = exponent + 129;
     if (b <= 0) return {};
     if (b >= 256) throw std::overflow_error("Floating point overflow");
-    std::uint64_t bits = ((signExponent & 0x8000) != 0 ? std::uint64_t{1} << 47 : 0) |
-                         ((kept & ((std::uint64_t{1} << 39) - 1)) << 8) | static_cast<std::uint64_t>(b);
+    return {b, (signExponent & 0x8000) != 0, kept};
+}
+
+Real6Bytes Store(long double x) {
+    const Rounded r = RoundForStore(x);
+    if (r.b == 0) return {};
+    std::uint64_t bits = (r.negative ? std::uint64_t{1} << 47 : 0) | ((r.kept & ((std::uint64_t{1} << 39) - 1)) << 8) |
+                         static_cast<std::uint64_t>(r.b);
     Real6Bytes bytes{};
     for (auto& byte : bytes) {
         byte = static_cast<std::uint8_t>(bits & 0xFF);
@@ -230,27 +239,14 @@ long double ReciprocalTerm(const Real6Bytes& frequencyKHz) {
 // once, D * 0.001 once, and the values that are only loaded again rounded
 // as a store would round them, without the bytes.
 long double RoundThroughReal6(long double x) {
-    std::uint64_t sig = 0;
-    std::uint16_t signExponent = 0;
-    std::memcpy(&sig, &x, 8);
-    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
-    const int field = signExponent & 0x7FFF;
-    if (field == 0x7FFF) throw std::overflow_error("Floating point overflow");
-    if (field == 0 || sig == 0) return 0;
-    std::uint64_t kept = (sig >> 24) + ((sig >> 23) & 1);
-    int exponent = field - 16383;
-    if (kept >> 40 != 0) {  // carried out: the next power of two
-        kept >>= 1;
-        ++exponent;
-    }
-    if (exponent + 129 <= 0) return 0;
-    if (exponent + 129 >= 256) throw std::overflow_error("Floating point overflow");
-    const std::uint64_t rounded = kept << 24;
-    const auto roundedSignExponent = static_cast<std::uint16_t>((signExponent & 0x8000) | (exponent + 16383));
-    long double r = 0;
-    std::memcpy(&r, &rounded, 8);
-    std::memcpy(reinterpret_cast<unsigned char*>(&r) + 8, &roundedSignExponent, 2);
-    return r;
+    const Rounded r = RoundForStore(x);
+    if (r.b == 0) return 0;
+    const std::uint64_t significand = r.kept << 24;
+    const auto signExponent = static_cast<std::uint16_t>((r.negative ? 0x8000 : 0) | (r.b - 129 + 16383));
+    long double value = 0;
+    std::memcpy(&value, &significand, 8);
+    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &signExponent, 2);
+    return value;
 }
 
 const std::array<long double, 3001>& SearchLengths() {
@@ -276,26 +272,28 @@ long double TurnsFor(long double inductance, long double length, long double d, 
 
 }  // namespace
 
-std::string HardwareInductance(std::u32string_view frequencyKHz, std::u32string_view capacitancePF) {
+namespace {
+
+// Inductance and capacitance share their steps: 1 / (2 pi f)^2 over the
+// other field in SI units, stored, then scaled for the result and stored.
+std::string FromFrequency(std::u32string_view frequencyKHz, std::u32string_view other, long double toSI,
+                          long double fromSI, std::string_view prefix, std::string_view suffix) {
     const Field f = ParseAndStore(frequencyKHz);
-    const Field c = ParseAndStore(capacitancePF);
-    if (!IsPositive(f) || !IsPositive(c)) return {};
+    const Field o = ParseAndStore(other);
+    if (!IsPositive(f) || !IsPositive(o)) return {};
     const long double term = ReciprocalTerm(f.value);
-    const long double farads = Load(c.value) * 1e-12L;
-    const Real6Bytes henries = Store(term / farads);
-    const Real6Bytes microhenries = Store(Load(henries) * 1'000'000);
-    return Compose("Значение индуктивности: ", microhenries, " микрогенри");
+    const Real6Bytes si = Store(term / (Load(o.value) * toSI));
+    return Compose(prefix, Store(Load(si) * fromSI), suffix);
+}
+
+}  // namespace
+
+std::string HardwareInductance(std::u32string_view frequencyKHz, std::u32string_view capacitancePF) {
+    return FromFrequency(frequencyKHz, capacitancePF, 1e-12L, 1'000'000, "Значение индуктивности: ", " микрогенри");
 }
 
 std::string HardwareCapacitance(std::u32string_view frequencyKHz, std::u32string_view inductanceUH) {
-    const Field f = ParseAndStore(frequencyKHz);
-    const Field l = ParseAndStore(inductanceUH);
-    if (!IsPositive(f) || !IsPositive(l)) return {};
-    const long double term = ReciprocalTerm(f.value);
-    const long double henries = Load(l.value) * 1e-6L;
-    const Real6Bytes farads = Store(term / henries);
-    const Real6Bytes nanofarads = Store(Load(farads) * 1'000'000'000);
-    return Compose("Значение емкости: ", nanofarads, " нанофарад");
+    return FromFrequency(frequencyKHz, inductanceUH, 1e-6L, 1'000'000'000, "Значение емкости: ", " нанофарад");
 }
 
 std::string HardwareFrequency(std::u32string_view capacitanceNF, std::u32string_view inductanceUH) {
@@ -331,6 +329,26 @@ std::string HardwareCoilTurns(std::u32string_view inductanceUH, std::u32string_v
         turns = RoundThroughReal6(TurnsFor(l, lengths[step + 1], d, dTimesMilli));
     }
     return Compose("Количество витков катушки: ", Store(turns), "");
+}
+
+std::string HardwareCoilTurnsEveryStore(std::u32string_view inductanceUH, std::u32string_view windingDiameterMM,
+                                        std::u32string_view wireDiameterMM, std::u32string_view pitchMM) {
+    const Field inductance = ParseAndStore(inductanceUH);
+    const Field diameter = ParseAndStore(windingDiameterMM);
+    const Field wire = ParseAndStore(wireDiameterMM);
+    const Field pitch = ParseAndStore(pitchMM);
+    if (!IsPositive(inductance) || !IsPositive(diameter) || !IsPositive(wire) || !pitch.wellFormed) return {};
+    const Real6Bytes effectivePitch = Load(pitch.value) < Load(wire.value) ? wire.value : pitch.value;
+    Real6Bytes turns{};
+    Real6Bytes length = Store(300);
+    for (;;) {
+        const Real6Bytes filled = Store(Load(turns) * Load(effectivePitch));
+        if (Load(filled) >= Load(length)) break;
+        length = Store(Load(length) - 0.1L);
+        const long double d = Load(diameter.value);
+        turns = Store(TurnsFor(Load(inductance.value), Load(length), d, d * 1e-3L));
+    }
+    return Compose("Количество витков катушки: ", turns, "");
 }
 
 std::string HardwareCoilInductance(std::u32string_view lengthMM, std::u32string_view diameterMM,

@@ -22,6 +22,12 @@ std::string HardwareCapacitance(std::u32string_view frequencyKHz, std::u32string
 std::string HardwareFrequency(std::u32string_view capacitanceNF, std::u32string_view inductanceUH);
 std::string HardwareCoilTurns(std::u32string_view inductanceUH, std::u32string_view windingDiameterMM,
                               std::u32string_view wireDiameterMM, std::u32string_view pitchMM);
+// The turns search as its steps are written, every intermediate stored in
+// six bytes and loaded again: no table of lengths, D * 0.001 every step.
+// The core takes the shortcuts of HardwareCoilTurns; this shows what they
+// are worth.
+std::string HardwareCoilTurnsEveryStore(std::u32string_view inductanceUH, std::u32string_view windingDiameterMM,
+                                        std::u32string_view wireDiameterMM, std::u32string_view pitchMM);
 std::string HardwareCoilInductance(std::u32string_view lengthMM, std::u32string_view diameterMM,
                                    std::u32string_view turns);
 

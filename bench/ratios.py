@@ -6,7 +6,8 @@
 BUILD_DIR is a release build with the benchmark (default build/release).
 
 1. Each calculator against the same steps in long double
-   (bench/hardware_calculators.h): one run of lccalc_bench measures every
+   (bench/hardware_calculators.h), and the worst-case turns search also
+   against the search as written (every value stored and loaded): one run of lccalc_bench measures every
    pair, back to back, in CPU time; the ratio software / hardware is taken
    per run, and the median over the runs is reported.
 2. lccalc-cli --batch on LC lines (inductance, capacitance and frequency in
@@ -35,6 +36,7 @@ PAIRS = [
     "CoilInductanceCalc",
     "CoilTurnsCalc_Typical",
     "CoilTurnsCalc_WorstCase",
+    "CoilTurnsCalc_WorstCase_EveryStore",
 ]
 LC_LINES = ["inductance\t1000\t100", "capacitance\t1000\t253.30296", "frequency\t0.47\t22"]
 LC_BENCHMARKS = ["InductanceCalc", "CapacitanceCalc", "FrequencyCalc"]
@@ -93,7 +95,7 @@ def main():
 
     print(f"median of {args.runs} runs, software / long double, CPU time:")
     for name in PAIRS:
-        print(f"  {name:26} {statistics.median(ratios[name]):.2f}  (runs: " +
+        print(f"  {name:36} {statistics.median(ratios[name]):.2f}  (runs: " +
               " ".join(f"{r:.2f}" for r in ratios[name]) + ")")
     median_batch = statistics.median(r for r, _, _ in batch)
     lines_per_second = 1e9 / statistics.median(p for _, p, _ in batch)
