@@ -1,8 +1,10 @@
 #include "core/coil.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 
+#include "core/arithmetic_fault.h"
 #include "core/calc_frame.h"
 #include "core/constants.h"
 
@@ -41,6 +43,54 @@ Extended TurnsFor(Extended inductance, Extended length, Extended diameter, Exten
     return sqrt(q);
 }
 
+// The turns of the search's next steps. A step's turns depend on its length
+// alone, not on the steps before, so they are computed some steps ahead,
+// each operation for all of them in turn: the processor overlaps
+// independent operations, where one step's chain of six would wait on each
+// other. A fault in a step that the search would never reach must not be
+// raised, so a block that faults is thrown away and the search goes on one
+// step at a time, raising what the next step raises.
+class TurnsAhead {
+public:
+    TurnsAhead(Extended inductance, Extended diameter, Extended diameterTimesMilli)
+        : inductance_(inductance), diameter_(diameter), diameterTimesMilli_(diameterTimesMilli) {}
+
+    // The stored turns for lengths[step].
+    Extended For(const std::array<Extended, kMaxSteps + 1>& lengths, std::size_t step) {
+        if (step >= first_ + count_) Fill(lengths, step);
+        if (count_ == 0) {
+            return detail::RoundThroughReal6(TurnsFor(inductance_, lengths[step], diameter_, diameterTimesMilli_));
+        }
+        return turns_[step - first_];
+    }
+
+private:
+    static constexpr std::size_t kBlock = 8;
+
+    void Fill(const std::array<Extended, kMaxSteps + 1>& lengths, std::size_t step) {
+        first_ = step;
+        count_ = 0;
+        if (oneByOne_) return;
+        const std::size_t n = std::min(kBlock, lengths.size() - step);
+        try {
+            std::array<Extended, kBlock> q;
+            for (std::size_t i = 0; i < n; ++i) q[i] = lengths[step + i] / diameter_;
+            for (std::size_t i = 0; i < n; ++i) q[i] = q[i] + kFormTerm;
+            for (std::size_t i = 0; i < n; ++i) q[i] = q[i] * inductance_;
+            for (std::size_t i = 0; i < n; ++i) q[i] = q[i] / diameterTimesMilli_;
+            for (std::size_t i = 0; i < n; ++i) turns_[i] = detail::RoundThroughReal6(sqrt(q[i]));
+            count_ = n;
+        } catch (const ArithmeticFault&) {
+            oneByOne_ = true;
+        }
+    }
+
+    Extended inductance_, diameter_, diameterTimesMilli_;
+    std::array<Extended, kBlock> turns_;
+    std::size_t first_ = 0, count_ = 0;
+    bool oneByOne_ = false;
+};
+
 }  // namespace
 
 Real6 CoilTurns(Real6 inductanceUH, Real6 lengthMM, Real6 diameterMM) {
@@ -67,12 +117,13 @@ CalcOutcome CoilTurnsCalc(std::u32string_view inductanceUH, std::u32string_view 
     const auto& lengths = SearchLengths();
     // Each stored value that is only loaded again goes through
     // RoundThroughReal6; the turns are stored for the result at the end.
+    TurnsAhead ahead(l, d, dTimesMilli);
     Extended turns;  // 0 before the first step, so at least one step is made
     for (std::size_t step = 0;; ++step) {
         const Extended filled = detail::RoundThroughReal6(turns * effectivePitch);
         if (filled >= lengths[step]) break;
         assert(step < kMaxSteps && "the last length is below zero, so the search has ended by then");
-        turns = detail::RoundThroughReal6(TurnsFor(l, lengths[step + 1], d, dTimesMilli));
+        turns = ahead.For(lengths, step + 1);
     }
     return CalcOutcome::Result(ComposeResult("Количество витков катушки: ", Real6::store(turns), ""));
 }

@@ -36,11 +36,11 @@ Extended AddFinite(Unpacked a, Unpacked b) {
 
     if (a.negative == b.negative) {
         const std::uint64_t high = a.significand + bHigh;
-        if (high >= a.significand) return RoundPack(a.negative, a.exponent, Wide(high, bLow));
+        if (high >= a.significand) return RoundPackNormalised(a.negative, a.exponent, high, bLow);
         // A carry out of the high word: one bit more, so shift right by one
         // and keep the bit that drops out as sticky.
         const std::uint64_t low = (bLow >> 1) | (bLow & 1) | (high << 63);
-        return RoundPack(a.negative, a.exponent + 1, Wide(Extended::kIntegerBit | (high >> 1), low));
+        return RoundPackNormalised(a.negative, a.exponent + 1, Extended::kIntegerBit | (high >> 1), low);
     }
     // |a| >= |b|, so the difference is not negative; a difference of zero
     // is +0 when rounding to nearest.

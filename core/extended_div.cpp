@@ -31,15 +31,14 @@ Extended DivideFinite(Unpacked a, Unpacked b) {
     const std::uint64_t dividend = atLeastOne ? a.significand - b.significand : a.significand;
     const Quotient64 q = Divide128By64(dividend, 0, b.significand);
     const std::int32_t exponent = a.exponent - b.exponent + Extended::kExponentBias;
-    u128 sig;
     if (atLeastOne) {
         // Bits: the leading 1, the 64 quotient bits, then the sticky bit.
-        sig = Wide(Extended::kIntegerBit | (q.quotient >> 1), (q.quotient << 63) | (q.remainder != 0 ? 1 : 0));
-        return RoundPack(a.negative != b.negative, exponent, sig);
+        return RoundPackNormalised(a.negative != b.negative, exponent, Extended::kIntegerBit | (q.quotient >> 1),
+                                   (q.quotient << 63) | (q.remainder != 0 ? 1 : 0));
     }
     // Here the leading bit is worth 1/2: one binade lower.
-    sig = Wide(q.quotient, RemainderWord(q.remainder, b.significand));
-    return RoundPack(a.negative != b.negative, exponent - 1, sig);
+    return RoundPackNormalised(a.negative != b.negative, exponent - 1, q.quotient,
+                               RemainderWord(q.remainder, b.significand));
 }
 
 }  // namespace

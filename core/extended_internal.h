@@ -56,13 +56,6 @@ inline bool IsNormal(Extended x) {
 }
 inline Unpacked UnpackNormal(Extended x) { return {x.signBit(), x.exponentField(), x.significand()}; }
 
-// Rounds value = sig * 2^(exponent - bias - 127) to 64 bits, nearest even,
-// and packs it. Requires sig != 0 (a zero has no leading bit to normalise
-// by; callers return their zero results themselves); checked by an
-// assertion in debug builds. sig need not be normalised, but any
-// information below bit 0 must already be folded ("jammed") into bit 0.
-// Results below the normal range become subnormal or zero; results beyond the
-// range raise ArithmeticFault(Overflow).
 [[noreturn]] void RaiseInvalid();
 [[noreturn]] void RaiseOverflow();
 
@@ -70,22 +63,20 @@ inline Unpacked UnpackNormal(Extended x) { return {x.signBit(), x.exponentField(
 // subnormal spacing and sets exponent to 1 (gradual underflow, no fault).
 void Denormalise(std::int32_t& exponent, u128& sig);
 
-inline Extended RoundPack(bool negative, std::int32_t exponent, u128 sig) {
-    assert(sig != 0 && "RoundPack needs a non-zero significand");
+// RoundPack for a significand already normalised, bit 63 of high set (the
+// product, quotient, root and most sums know where their leading bit is):
+// value = (high * 2^64 + low) * 2^(exponent - bias - 127).
+inline Extended RoundPackNormalised(bool negative, std::int32_t exponent, std::uint64_t high, std::uint64_t low) {
+    assert((high >> 63) != 0 && "RoundPackNormalised needs the leading bit set");
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // the round bit of the low word
-    // Normalise so that bit 127 is the leading bit. Callers only hand over
-    // values that are at most a few bits short of normalised when they carry
-    // a jammed sticky bit, so moving it up a little stays far below the
-    // round bit.
-    const int shift = CountLeadingZeros128(sig);
-    sig <<= shift;
-    exponent -= shift;
-    if (exponent <= 0) Denormalise(exponent, sig);
-
+    if (exponent <= 0) {
+        u128 sig = Wide(high, low);
+        Denormalise(exponent, sig);
+        high = HighWord(sig);
+        low = LowWord(sig);
+    }
     // Whether to round up is as likely as not, so it is computed, not
     // branched on; only the rare carry out of the significand branches.
-    std::uint64_t high = HighWord(sig);
-    const std::uint64_t low = LowWord(sig);
     const std::uint64_t up = static_cast<std::uint64_t>((low > kHalf) | ((low == kHalf) & ((high & 1) != 0)));
     high += up;
     if ((high == 0) & (up != 0)) {  // carried out of the significand
@@ -98,6 +89,24 @@ inline Extended RoundPack(bool negative, std::int32_t exponent, u128 sig) {
     // normal range has its leading bit set and takes field 1.
     const std::uint16_t field = (high & kHalf) != 0 ? static_cast<std::uint16_t>(exponent) : 0;
     return Extended::fromBits(static_cast<std::uint16_t>(field | (negative ? 0x8000 : 0)), high);
+}
+
+// Rounds value = sig * 2^(exponent - bias - 127) to 64 bits, nearest even,
+// and packs it. Requires sig != 0 (a zero has no leading bit to normalise
+// by; callers return their zero results themselves); checked by an
+// assertion in debug builds. sig need not be normalised, but any
+// information below bit 0 must already be folded ("jammed") into bit 0.
+// Results below the normal range become subnormal or zero; results beyond the
+// range raise ArithmeticFault(Overflow).
+inline Extended RoundPack(bool negative, std::int32_t exponent, u128 sig) {
+    assert(sig != 0 && "RoundPack needs a non-zero significand");
+    // Normalise so that bit 127 is the leading bit. Callers only hand over
+    // values that are at most a few bits short of normalised when they carry
+    // a jammed sticky bit, so moving it up a little stays far below the
+    // round bit.
+    const int shift = CountLeadingZeros128(sig);
+    sig <<= shift;
+    return RoundPackNormalised(negative, exponent - shift, HighWord(sig), LowWord(sig));
 }
 
 // Any operation on a NaN, or on an encoding the x87 unit rejects, is invalid.

@@ -101,7 +101,7 @@ Extended sqrt(Extended x) {
     // can never be exactly one half.
     const std::uint64_t roundAndSticky = remainder > root ? 0xC000000000000000u : (remainder != 0 ? 1u : 0u);
     const std::int32_t half = (e - (odd ? 1 : 0)) / 2;
-    return RoundPack(false, half + Extended::kExponentBias, (u128{root} << 64) | roundAndSticky);
+    return RoundPackNormalised(false, half + Extended::kExponentBias, root, roundAndSticky);
 }
 
 }  // namespace lccalc
