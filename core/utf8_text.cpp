@@ -66,19 +66,24 @@ std::u32string DecodeUtf8Lenient(std::string_view bytes) {
 }
 
 void DecodeUtf8Lenient(std::string_view bytes, std::u32string& text) {
-    text.clear();
-    text.reserve(bytes.size());
+    // At most one character a byte: written in place, then cut to length.
+    text.resize(bytes.size());
+    std::size_t count = 0;
     for (std::size_t i = 0; i < bytes.size();) {
-        char32_t c = 0;
-        const std::size_t length = DecodeOne(bytes, i, c);
-        if (length == 0) {
-            text += kEscapeBase + static_cast<unsigned char>(bytes[i]) - 0x80;
-            ++i;
-        } else {
-            text += c;
-            i += length;
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        char32_t c = byte;
+        std::size_t length = 1;
+        if (byte >= 0x80) {  // ASCII is taken as it is
+            length = DecodeOne(bytes, i, c);
+            if (length == 0) {
+                c = kEscapeBase + byte - 0x80;
+                length = 1;
+            }
         }
+        text[count++] = c;
+        i += length;
     }
+    text.resize(count);
 }
 
 std::string EncodeUtf8(std::u32string_view text) {
