@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace lccalc::bench {
@@ -310,16 +311,35 @@ std::string HardwareFrequency(std::u32string_view capacitanceNF, std::u32string_
     return Compose("Значение частоты: ", kilohertz, " килогерц");
 }
 
-std::string HardwareCoilTurns(std::u32string_view inductanceUH, std::u32string_view windingDiameterMM,
-                              std::u32string_view wireDiameterMM, std::u32string_view pitchMM) {
+namespace {
+
+// The turns search's fields, stored, with the effective pitch (the pitch,
+// but at least the wire); nullopt for input that is not accepted.
+struct CoilTurnsFields {
+    Real6Bytes inductance, diameter, effectivePitch;
+};
+
+std::optional<CoilTurnsFields> ParseCoilTurnsFields(std::u32string_view inductanceUH,
+                                                    std::u32string_view windingDiameterMM,
+                                                    std::u32string_view wireDiameterMM, std::u32string_view pitchMM) {
     const Field inductance = ParseAndStore(inductanceUH);
     const Field diameter = ParseAndStore(windingDiameterMM);
     const Field wire = ParseAndStore(wireDiameterMM);
     const Field pitch = ParseAndStore(pitchMM);
     if (!IsPositive(inductance) || !IsPositive(diameter) || !IsPositive(wire) || !pitch.wellFormed) return {};
-    const long double effectivePitch = Load(Load(pitch.value) < Load(wire.value) ? wire.value : pitch.value);
-    const long double l = Load(inductance.value);
-    const long double d = Load(diameter.value);
+    return CoilTurnsFields{inductance.value, diameter.value,
+                           Load(pitch.value) < Load(wire.value) ? wire.value : pitch.value};
+}
+
+}  // namespace
+
+std::string HardwareCoilTurns(std::u32string_view inductanceUH, std::u32string_view windingDiameterMM,
+                              std::u32string_view wireDiameterMM, std::u32string_view pitchMM) {
+    const auto fields = ParseCoilTurnsFields(inductanceUH, windingDiameterMM, wireDiameterMM, pitchMM);
+    if (!fields) return {};
+    const long double effectivePitch = Load(fields->effectivePitch);
+    const long double l = Load(fields->inductance);
+    const long double d = Load(fields->diameter);
     const long double dTimesMilli = d * 1e-3L;
     const auto& lengths = SearchLengths();
     long double turns = 0;
@@ -333,20 +353,17 @@ std::string HardwareCoilTurns(std::u32string_view inductanceUH, std::u32string_v
 
 std::string HardwareCoilTurnsEveryStore(std::u32string_view inductanceUH, std::u32string_view windingDiameterMM,
                                         std::u32string_view wireDiameterMM, std::u32string_view pitchMM) {
-    const Field inductance = ParseAndStore(inductanceUH);
-    const Field diameter = ParseAndStore(windingDiameterMM);
-    const Field wire = ParseAndStore(wireDiameterMM);
-    const Field pitch = ParseAndStore(pitchMM);
-    if (!IsPositive(inductance) || !IsPositive(diameter) || !IsPositive(wire) || !pitch.wellFormed) return {};
-    const Real6Bytes effectivePitch = Load(pitch.value) < Load(wire.value) ? wire.value : pitch.value;
+    const auto fields = ParseCoilTurnsFields(inductanceUH, windingDiameterMM, wireDiameterMM, pitchMM);
+    if (!fields) return {};
+    const Real6Bytes effectivePitch = fields->effectivePitch;
     Real6Bytes turns{};
     Real6Bytes length = Store(300);
     for (;;) {
         const Real6Bytes filled = Store(Load(turns) * Load(effectivePitch));
         if (Load(filled) >= Load(length)) break;
         length = Store(Load(length) - 0.1L);
-        const long double d = Load(diameter.value);
-        turns = Store(TurnsFor(Load(inductance.value), Load(length), d, d * 1e-3L));
+        const long double d = Load(fields->diameter);
+        turns = Store(TurnsFor(Load(fields->inductance), Load(length), d, d * 1e-3L));
     }
     return Compose("Количество витков катушки: ", turns, "");
 }
