@@ -1,6 +1,8 @@
 #include "cli/batch_line.h"
 
-#include <vector>
+#include <algorithm>
+#include <cassert>
+#include <span>
 
 #include "cli/calculator_table.h"
 #include "core/arithmetic_fault.h"
@@ -8,37 +10,48 @@
 
 namespace lccalc::cli {
 
-namespace {
-
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const std::size_t tab = line.find('\t');
-        parts.push_back(line.substr(0, tab));
-        if (tab == std::string_view::npos) return parts;
-        line.remove_prefix(tab + 1);
+void BatchAnswerer::Answer(std::string_view line, std::string& out) {
+    const std::size_t firstTab = line.find('\t');
+    const CalculatorInfo* calculator = FindCalculator(line.substr(0, firstTab));
+    if (calculator == nullptr) {
+        out += "error\tunknown calculator";
+        return;
+    }
+    const auto fieldCount = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
+    if (fieldCount != calculator->fields.size()) {
+        out += "error\t";
+        out += calculator->name;
+        out += " takes " + std::to_string(calculator->fields.size()) + " fields, got " + std::to_string(fieldCount);
+        return;
+    }
+    // Here every field has its tab, and no calculator has more than
+    // kMaxFields.
+    assert(fieldCount <= kMaxFields);
+    std::string_view rest = line.substr(firstTab + 1);
+    for (std::size_t i = 0; i < fieldCount; ++i) {
+        const std::size_t tab = rest.find('\t');
+        DecodeUtf8Lenient(rest.substr(0, tab), texts_[i]);
+        rest.remove_prefix(tab == std::string_view::npos ? rest.size() : tab + 1);
+    }
+    try {
+        const CalcOutcome outcome = calculator->run(std::span<const std::u32string>(texts_.data(), fieldCount));
+        if (outcome.isResult()) {
+            out += "result\t";
+            out += outcome.text;
+        } else {
+            out += "invalid";
+        }
+    } catch (const ArithmeticFault& fault) {
+        out += "fault\t";
+        out += FaultKindName(fault.kind());
     }
 }
 
-}  // namespace
-
 std::string AnswerBatchLine(std::string_view line) {
-    const std::vector<std::string_view> parts = SplitTabs(line);
-    const CalculatorInfo* calculator = FindCalculator(parts[0]);
-    if (calculator == nullptr) return "error\tunknown calculator";
-    if (parts.size() - 1 != calculator->fields.size()) {
-        return "error\t" + std::string(calculator->name) + " takes " + std::to_string(calculator->fields.size()) +
-               " fields, got " + std::to_string(parts.size() - 1);
-    }
-    std::vector<std::u32string> texts;
-    texts.reserve(parts.size() - 1);
-    for (std::size_t i = 1; i < parts.size(); ++i) texts.push_back(DecodeUtf8Lenient(parts[i]));
-    try {
-        const CalcOutcome outcome = calculator->run(texts);
-        return outcome.isResult() ? "result\t" + outcome.text : "invalid";
-    } catch (const ArithmeticFault& fault) {
-        return "fault\t" + std::string(FaultKindName(fault.kind()));
-    }
+    BatchAnswerer answerer;
+    std::string answer;
+    answerer.Answer(line, answer);
+    return answer;
 }
 
 }  // namespace lccalc::cli

@@ -4,10 +4,24 @@
 //   | error<TAB>reason
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace lccalc::cli {
+
+// Answers line after line with the same buffers: once they have grown to
+// the longest fields, answering a line allocates nothing here (the
+// calculators make their result texts).
+class BatchAnswerer {
+public:
+    // Appends the answer to `line` to `out`.
+    void Answer(std::string_view line, std::string& out);
+
+private:
+    static constexpr std::size_t kMaxFields = 4;  // coil-turns has the most
+    std::array<std::u32string, kMaxFields> texts_;
+};
 
 std::string AnswerBatchLine(std::string_view line);
 

@@ -6,8 +6,10 @@
 //                              output that cannot be written exits 74.
 //   lccalc-cli --batch         TAB-separated lines on stdin, one answer line
 //                              each on stdout.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,21 +133,60 @@ bool IsTerminal(std::FILE* stream) {
 #endif
 }
 
-int RunBatch() {
-    const bool interactive = IsTerminal(stdout);
-    static char buffer[1 << 16];
-    if (!interactive) std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    std::ios::sync_with_stdio(false);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        // Lines from a spreadsheet on another system may end in CR LF.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string answer = lccalc::cli::AnswerBatchLine(line);
-        answer += '\n';
-        // Nobody reads what cannot be written: stop at the first failure.
-        if (!WriteOut(stdout, answer) || (interactive && std::fflush(stdout) != 0)) return kExitIoError;
+// Reads what stdin has, up to size bytes: a line at a time from a terminal,
+// as much as there is from a pipe or file. 0 at the end of the input or on
+// an error.
+std::size_t ReadInput(char* buffer, std::size_t size) {
+#ifdef _WIN32
+    const int got = _read(0, buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1 << 30)));
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
+#else
+    for (;;) {
+        const ssize_t got = read(0, buffer, size);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) return 0;
     }
-    return std::fflush(stdout) == 0 ? kExitResult : kExitIoError;
+#endif
+}
+
+// Lines are answered where they lie in the input buffer, and the answers
+// gather in one output buffer: nothing is copied or allocated per line.
+int RunBatch() {
+    constexpr std::size_t kChunk = 1 << 16;
+    const bool interactive = IsTerminal(stdout);
+    lccalc::cli::BatchAnswerer answerer;
+    std::vector<char> input(kChunk);
+    std::string out;
+    out.reserve(2 * kChunk);
+    std::size_t held = 0;  // the start of an unfinished line, at the front of input
+    bool ended = false;
+    while (!ended) {
+        if (held == input.size()) input.resize(2 * input.size());  // a line longer than the buffer
+        const std::size_t got = ReadInput(input.data() + held, input.size() - held);
+        ended = got == 0;
+        const std::size_t filled = held + got;
+        std::size_t start = 0;
+        while (start < filled) {
+            const auto* newline = static_cast<const char*>(std::memchr(input.data() + start, '\n', filled - start));
+            // The last line may lack its newline.
+            if (newline == nullptr && !ended) break;
+            const std::size_t stop = newline != nullptr ? static_cast<std::size_t>(newline - input.data()) : filled;
+            std::string_view line(input.data() + start, stop - start);
+            // Lines from a spreadsheet on another system may end in CR LF.
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            answerer.Answer(line, out);
+            out += '\n';
+            start = stop + 1;
+            if (interactive || out.size() >= kChunk) {
+                // Nobody reads what cannot be written: stop at the first failure.
+                if (!WriteOut(stdout, out) || (interactive && std::fflush(stdout) != 0)) return kExitIoError;
+                out.clear();
+            }
+        }
+        held = start < filled ? filled - start : 0;
+        std::memmove(input.data(), input.data() + filled - held, held);
+    }
+    return WriteResult(out, kExitResult);
 }
 
 #ifdef _WIN32

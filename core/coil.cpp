@@ -1,5 +1,10 @@
 #include "core/coil.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
+
+#include "core/arithmetic_fault.h"
 #include "core/calc_frame.h"
 #include "core/constants.h"
 
@@ -10,17 +15,87 @@ namespace {
 // The search starts from a 300 mm winding and shortens it by 0.1 mm a step;
 // the length after 3000 steps is just below zero, so W >= l ends it by then.
 constexpr std::int64_t kStartLengthMM = 300;
+constexpr std::size_t kMaxSteps = 3000;
+
+// The stored lengths of the search, step by step: they depend on no input,
+// so they are made once, by the same stores and subtractions as ever, and
+// kept as the extended values that their loads give.
+const std::array<Extended, kMaxSteps + 1>& SearchLengths() {
+    static const auto lengths = [] {
+        std::array<Extended, kMaxSteps + 1> table{};
+        Real6 length = Real6::store(Extended::fromInt(kStartLengthMM));
+        for (Extended& entry : table) {
+            entry = length.load();
+            length = Real6::store(entry - kOneTenth);
+        }
+        return table;
+    }();
+    return lengths;
+}
+
+// CoilTurns on loaded values, with the step that depends on the diameter
+// alone, D * 0.001, done by the caller (it rounds the same every time).
+Extended TurnsFor(Extended inductance, Extended length, Extended diameter, Extended diameterTimesMilli) {
+    Extended q = length / diameter;
+    q = q + kFormTerm;
+    q = q * inductance;
+    q = q / diameterTimesMilli;
+    return sqrt(q);
+}
+
+// The turns of the search's next steps. A step's turns depend on its length
+// alone, not on the steps before, so they are computed some steps ahead,
+// each operation for all of them in turn: the processor overlaps
+// independent operations, where one step's chain of six would wait on each
+// other. A fault in a step that the search would never reach must not be
+// raised, so a block that faults is thrown away and the search goes on one
+// step at a time, raising what the next step raises.
+class TurnsAhead {
+public:
+    TurnsAhead(Extended inductance, Extended diameter, Extended diameterTimesMilli)
+        : inductance_(inductance), diameter_(diameter), diameterTimesMilli_(diameterTimesMilli) {}
+
+    // The stored turns for lengths[step].
+    Extended For(const std::array<Extended, kMaxSteps + 1>& lengths, std::size_t step) {
+        if (step >= first_ + count_) Fill(lengths, step);
+        if (count_ == 0) {
+            return detail::RoundThroughReal6(TurnsFor(inductance_, lengths[step], diameter_, diameterTimesMilli_));
+        }
+        return turns_[step - first_];
+    }
+
+private:
+    static constexpr std::size_t kBlock = 8;
+
+    void Fill(const std::array<Extended, kMaxSteps + 1>& lengths, std::size_t step) {
+        first_ = step;
+        count_ = 0;
+        if (oneByOne_) return;
+        const std::size_t n = std::min(kBlock, lengths.size() - step);
+        try {
+            std::array<Extended, kBlock> q;
+            for (std::size_t i = 0; i < n; ++i) q[i] = lengths[step + i] / diameter_;
+            for (std::size_t i = 0; i < n; ++i) q[i] = q[i] + kFormTerm;
+            for (std::size_t i = 0; i < n; ++i) q[i] = q[i] * inductance_;
+            for (std::size_t i = 0; i < n; ++i) q[i] = q[i] / diameterTimesMilli_;
+            for (std::size_t i = 0; i < n; ++i) turns_[i] = detail::RoundThroughReal6(sqrt(q[i]));
+            count_ = n;
+        } catch (const ArithmeticFault&) {
+            oneByOne_ = true;
+        }
+    }
+
+    Extended inductance_, diameter_, diameterTimesMilli_;
+    std::array<Extended, kBlock> turns_;
+    std::size_t first_ = 0, count_ = 0;
+    bool oneByOne_ = false;
+};
 
 }  // namespace
 
 Real6 CoilTurns(Real6 inductanceUH, Real6 lengthMM, Real6 diameterMM) {
     const Extended diameter = diameterMM.load();
-    Extended q = lengthMM.load() / diameter;
-    q = q + kFormTerm;
-    q = q * inductanceUH.load();
-    const Extended r = diameter * kTenToMinus3;
-    q = q / r;
-    return Real6::store(sqrt(q));
+    return Real6::store(TurnsFor(inductanceUH.load(), lengthMM.load(), diameter, diameter * kTenToMinus3));
 }
 
 CalcOutcome CoilTurnsCalc(std::u32string_view inductanceUH, std::u32string_view windingDiameterMM,
@@ -35,16 +110,22 @@ CalcOutcome CoilTurnsCalc(std::u32string_view inductanceUH, std::u32string_view 
         return CalcOutcome::Invalid();
     }
 
-    const Real6 effectivePitch = pitch.value.load() < wire.value.load() ? wire.value : pitch.value;
-    Real6 turns;  // 0 before the first step, so at least one step is made
-    Real6 length = Real6::store(Extended::fromInt(kStartLengthMM));
-    for (;;) {
-        const Real6 filled = Real6::store(turns.load() * effectivePitch.load());
-        if (filled.load() >= length.load()) break;
-        length = Real6::store(length.load() - kOneTenth);
-        turns = CoilTurns(inductance.value, length, diameter.value);
+    const Extended effectivePitch = (pitch.value.load() < wire.value.load() ? wire.value : pitch.value).load();
+    const Extended l = inductance.value.load();
+    const Extended d = diameter.value.load();
+    const Extended dTimesMilli = d * kTenToMinus3;
+    const auto& lengths = SearchLengths();
+    // Each stored value that is only loaded again goes through
+    // RoundThroughReal6; the turns are stored for the result at the end.
+    TurnsAhead ahead(l, d, dTimesMilli);
+    Extended turns;  // 0 before the first step, so at least one step is made
+    for (std::size_t step = 0;; ++step) {
+        const Extended filled = detail::RoundThroughReal6(turns * effectivePitch);
+        if (filled >= lengths[step]) break;
+        assert(step < kMaxSteps && "the last length is below zero, so the search has ended by then");
+        turns = ahead.For(lengths, step + 1);
     }
-    return CalcOutcome::Result(ComposeResult("Количество витков катушки: ", turns, ""));
+    return CalcOutcome::Result(ComposeResult("Количество витков катушки: ", Real6::store(turns), ""));
 }
 
 CalcOutcome CoilInductanceCalc(std::u32string_view lengthMM, std::u32string_view diameterMM,

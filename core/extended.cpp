@@ -5,56 +5,8 @@
 
 namespace lccalc {
 
-namespace detail {
-
-OperandClass Classify(Extended x) {
-    const std::uint16_t field = x.exponentField();
-    const std::uint64_t sig = x.significand();
-    const bool leadingBit = (sig & Extended::kIntegerBit) != 0;
-    if (field == Extended::kMaxExponentField) {
-        // Without the leading bit these are pseudo-infinities and pseudo-NaNs,
-        // which the x87 unit rejects as invalid operands.
-        if (!leadingBit) return OperandClass::Unsupported;
-        return (sig << 1) == 0 ? OperandClass::Infinity : OperandClass::NaN;
-    }
-    if (field == 0) return sig == 0 ? OperandClass::Zero : OperandClass::Finite;
-    // A non-zero exponent without the leading bit is an unnormal.
-    return leadingBit ? OperandClass::Finite : OperandClass::Unsupported;
-}
-
-Unpacked Unpack(Extended x) {
-    Unpacked u;
-    u.negative = x.signBit();
-    u.significand = x.significand();
-    // Exponent field 0 means the same power of two as field 1, with no
-    // implied leading bit (subnormals, and pseudo-denormals that carry one).
-    u.exponent = x.exponentField() == 0 ? 1 : x.exponentField();
-    const int shift = __builtin_clzll(u.significand);
-    u.significand <<= shift;
-    u.exponent -= shift;
-    return u;
-}
-
-void RaiseInvalid() { throw ArithmeticFault(FaultKind::InvalidOperation); }
-
-}  // namespace detail
-
 using detail::Classify;
 using detail::OperandClass;
-
-Extended Extended::fromUnsigned(std::uint64_t value) {
-    if (value == 0) return Extended{};
-    // value * 2^0 = value * 2^((bias + 127) - bias - 127): always exact.
-    return detail::RoundPack(false, kExponentBias + 127, detail::u128{value});
-}
-
-Extended Extended::fromInt(std::int64_t value) {
-    const bool negative = value < 0;
-    // The magnitude of INT64_MIN does not fit int64 but does fit uint64.
-    const std::uint64_t magnitude = negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
-    const Extended positive = fromUnsigned(magnitude);
-    return negative ? -positive : positive;
-}
 
 bool Extended::isZero() const { return Classify(*this) == OperandClass::Zero; }
 bool Extended::isInfinite() const { return Classify(*this) == OperandClass::Infinity; }
@@ -95,6 +47,18 @@ int CompareMagnitudes(const Magnitude& a, const Magnitude& b) {
 
 // -1, 0 or 1; raises InvalidOperation for NaNs and rejected encodings.
 int Compare(Extended a, Extended b) {
+    if (detail::IsNormal(a) && detail::IsNormal(b)) {
+        if (a.signBit() != b.signBit()) return a.signBit() ? -1 : 1;
+        // Field and significand together order normal magnitudes.
+        const int byMagnitude = a.exponentField() != b.exponentField()
+                                    ? (a.exponentField() < b.exponentField() ? -1 : 1)
+                                    : (a.significand() == b.significand() ? 0 : (a.significand() < b.significand() ? -1 : 1));
+        return a.signBit() ? -byMagnitude : byMagnitude;
+    }
+    // A normal value against zero, as in every test for a positive input.
+    const auto isZero = [](Extended x) { return x.exponentField() == 0 && x.significand() == 0; };
+    if (detail::IsNormal(a) && isZero(b)) return a.signBit() ? -1 : 1;
+    if (isZero(a) && detail::IsNormal(b)) return b.signBit() ? 1 : -1;
     const OperandClass ca = Classify(a);
     const OperandClass cb = Classify(b);
     detail::RejectNaNOperands(ca, cb);

@@ -18,6 +18,7 @@
 // is built by a caller on purpose (see Infinity()).
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace lccalc {
@@ -42,8 +43,19 @@ public:
     constexpr std::uint64_t significand() const { return significand_; }
 
     // Exact conversions from integers (64 bits always fit the significand).
-    static Extended fromInt(std::int64_t value);
-    static Extended fromUnsigned(std::uint64_t value);
+    // constexpr, so that the integer constants of a formula cost nothing.
+    static constexpr Extended fromUnsigned(std::uint64_t value) {
+        if (value == 0) return Extended{};
+        const int shift = std::countl_zero(value);
+        return fromBits(static_cast<std::uint16_t>(kExponentBias + 63 - shift), value << shift);
+    }
+    static constexpr Extended fromInt(std::int64_t value) {
+        // The magnitude of INT64_MIN does not fit int64 but does fit uint64.
+        const bool negative = value < 0;
+        const std::uint64_t magnitude = negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+        const Extended positive = fromUnsigned(magnitude);
+        return negative ? -positive : positive;
+    }
 
     static constexpr Extended Infinity(bool negative = false) {
         return fromBits(static_cast<std::uint16_t>(negative ? 0xFFFF : 0x7FFF), kIntegerBit);

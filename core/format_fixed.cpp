@@ -1,6 +1,7 @@
 #include "core/format_fixed.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "core/constants.h"
@@ -77,6 +78,7 @@ DecimalScaled DecimalExponent(Extended x) {
 }
 
 std::string DigitString(Extended y, int n) {
+    assert(n >= 0 && n <= kMaxDigitPosition && "DigitString rounds at positions 0 to 255 only");
     const std::int64_t t0 = (y * kPowersOfTen[17]).toNearestInt64();
     const bool carry = t0 >= kTenTo18;
     const std::int64_t t = carry ? t0 - kTenTo18 : t0;

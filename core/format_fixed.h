@@ -38,6 +38,10 @@ DecimalScaled DecimalExponent(Extended x);
 // round(y * 10^17), and zeros up to position n; when n < 18 the digits are
 // rounded at position n by position n + 1 alone. Returns positions 0 to
 // max(n, 18) (those past n are meaningless when n < 18).
+// Requires 0 <= n <= kMaxDigitPosition (FormatFixed asks for 1 to 252),
+// checked by an assertion in debug builds: rounding at a negative position
+// would read before the digits.
+inline constexpr int kMaxDigitPosition = 255;
 std::string DigitString(Extended y, int n);
 
 }  // namespace lccalc

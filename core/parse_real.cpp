@@ -35,17 +35,32 @@ bool MayEnd(State s) {
 }  // namespace
 
 ParsedReal ParseReal(std::u32string_view text) {
-    const Extended ten = Extended::fromInt(10);
-    Extended mantissa;  // N
+    constexpr Extended ten = Extended::fromInt(10);
+    // N: exact in 64-bit integer arithmetic as long as it fits, since every
+    // integer below 2^64 is an extended value and so every N * 10 + digit
+    // below it is exact; then in extended arithmetic, rounding each step.
+    std::uint64_t integerMantissa = 0;
+    bool mantissaIsInteger = true;
+    Extended mantissa;
     bool negative = false;
     bool exponentNegative = false;
     std::int64_t fractionDigits = 0;  // F
     std::int64_t exponent = 0;        // X, held at the ceiling
     State state = State::Blanks;
 
+    constexpr std::uint64_t kIntegerLimit = (~std::uint64_t{0} - 9) / 10;
     const auto addMantissaDigit = [&](char32_t c) {
+        if (mantissaIsInteger && integerMantissa <= kIntegerLimit) {
+            integerMantissa = integerMantissa * 10 + static_cast<std::uint64_t>(DigitValue(c));
+            return;
+        }
+        if (mantissaIsInteger) {
+            mantissa = Extended::fromUnsigned(integerMantissa);
+            mantissaIsInteger = false;
+        }
         mantissa = mantissa * ten + Extended::fromInt(DigitValue(c));
     };
+    const auto currentMantissa = [&] { return mantissaIsInteger ? Extended::fromUnsigned(integerMantissa) : mantissa; };
 
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
@@ -113,12 +128,12 @@ ParsedReal ParseReal(std::u32string_view text) {
             }
             break;
         }
-        if (!accepted) return {mantissa, i + 1};
+        if (!accepted) return {currentMantissa(), i + 1};
     }
-    if (!MayEnd(state)) return {mantissa, text.size() + 1};
+    if (!MayEnd(state)) return {currentMantissa(), text.size() + 1};
 
     const std::int64_t scale = (exponentNegative ? -exponent : exponent) - fractionDigits;
-    const Extended value = ScaleByPowerOfTen(mantissa, scale);
+    const Extended value = ScaleByPowerOfTen(currentMantissa(), scale);
     return {negative ? -value : value, 0};
 }
 

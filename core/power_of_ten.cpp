@@ -1,10 +1,13 @@
 #include "core/power_of_ten.h"
 
+#include <cassert>
+
 #include "core/constants.h"
 
 namespace lccalc {
 
 Extended ScaleByPowerOfTen(Extended v, std::int64_t n) {
+    assert((!v.signBit() || v.isZero()) && "ScaleByPowerOfTen scales non-negative values only");
     if (n == 0 || v.isZero()) return v;
     if (n >= kScaleLimit) return Extended::Infinity();
     if (n <= -kScaleLimit) return Extended{};

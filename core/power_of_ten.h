@@ -13,7 +13,8 @@ namespace lccalc {
 // n <= -5120).
 inline constexpr std::int64_t kScaleLimit = 5120;
 
-// v must be zero or positive. For 0 < |n| < 5120 the value is multiplied
+// Requires v >= 0 (+0, -0 or positive; the callers scale magnitudes),
+// checked by an assertion in debug builds. For 0 < |n| < 5120 the value is multiplied
 // (n > 0) or divided (n < 0) by 10^(|n| mod 32), then by 10^(32 j) with
 // j = (|n| div 32) mod 16 when j != 0, then by 10^(512 k) with
 // k = |n| div 512 when k != 0; each step rounds to extended precision.

@@ -55,4 +55,13 @@ private:
     Bytes bytes_{};
 };
 
+namespace detail {
+
+// Real6::store(value).load() without the six bytes between: the same
+// rounding, flush to zero and Overflow fault, for a stored value that is
+// only loaded again.
+Extended RoundThroughReal6(Extended value);
+
+}  // namespace detail
+
 }  // namespace lccalc

@@ -61,19 +61,29 @@ void Append(std::string& out, char32_t c) {
 
 std::u32string DecodeUtf8Lenient(std::string_view bytes) {
     std::u32string text;
-    text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        char32_t c = 0;
-        const std::size_t length = DecodeOne(bytes, i, c);
-        if (length == 0) {
-            text += kEscapeBase + static_cast<unsigned char>(bytes[i]);
-            ++i;
-        } else {
-            text += c;
-            i += length;
-        }
-    }
+    DecodeUtf8Lenient(bytes, text);
     return text;
+}
+
+void DecodeUtf8Lenient(std::string_view bytes, std::u32string& text) {
+    // At most one character a byte: written in place, then cut to length.
+    text.resize(bytes.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        char32_t c = byte;
+        std::size_t length = 1;
+        if (byte >= 0x80) {  // ASCII is taken as it is
+            length = DecodeOne(bytes, i, c);
+            if (length == 0) {
+                c = kEscapeBase + byte;
+                length = 1;
+            }
+        }
+        text[count++] = c;
+        i += length;
+    }
+    text.resize(count);
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

@@ -13,6 +13,10 @@ namespace lccalc {
 // "surrogate escape" convention: every input is some text and each bad byte
 // counts as one character.
 std::u32string DecodeUtf8Lenient(std::string_view bytes);
+// The same into text, replacing what it held and keeping its capacity, so
+// that a loop over many texts allocates nothing once the buffer is large
+// enough.
+void DecodeUtf8Lenient(std::string_view bytes, std::u32string& text);
 
 // Encodes code points as UTF-8; escaped bytes (U+DC80..U+DCFF) come back as
 // the bytes they stood for, other surrogates and values past U+10FFFF as

@@ -2,8 +2,19 @@
 # Builds the core, its tests and lccalc-cli for other machines and runs them
 # there through an emulator: the same digits must come out everywhere.
 #
-#   aarch64  64-bit ARM Linux (g++-aarch64-linux-gnu), run under qemu-aarch64
-#   mingw    Windows x86-64 (g++-mingw-w64-x86-64-posix), run under wine64
+#   aarch64  64-bit ARM Linux (g++-aarch64-linux-gnu), under qemu-aarch64
+#   armhf    32-bit ARM Linux, hard float, as the 32-bit Raspberry Pi OS
+#            (g++-arm-linux-gnueabihf), under qemu-arm
+#   i686     32-bit x86 Linux (g++-i686-linux-gnu): natively where the kernel
+#            runs 32-bit programs, else under qemu-i386
+#   s390x    IBM Z Linux, big-endian (g++-s390x-linux-gnu), under qemu-s390x
+#   mingw    Windows x86-64 (g++-mingw-w64-x86-64-posix), under wine64
+#
+# armhf and i686 have no 128-bit integer type, so the core takes its
+# portable two-word path there. On i686 long double is the x87 format, so
+# the core tests include the x87 comparison; LCCALC_CROSS_X87_PAIRS (default
+# 300000) sets its operand pairs per operation and kind there (about 41.5
+# operations each).
 #
 # For each target: configure and build in build/cross-<target>, run the core
 # tests (one process, all tests), then answer tests/data/reference_vectors.tsv
@@ -15,25 +26,47 @@
 #
 # A target whose tools are missing FAILS (exit 1): nothing is taken as passed
 # that did not run. To leave a target out on purpose:
-#   LCCALC_CROSS_SKIP="mingw" scripts/cross-test.sh        (or "aarch64", or both)
-#   LCCALC_CROSS_TARGETS="aarch64" scripts/cross-test.sh   (only these)
+#   LCCALC_CROSS_SKIP="mingw s390x" scripts/cross-test.sh
+#   LCCALC_CROSS_TARGETS="armhf i686" scripts/cross-test.sh   (only these)
 # LCCALC_CROSS_JOBS sets the build's parallel jobs (default 2).
 #
-# Needs (Debian 12): g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix
+# Needs (Debian 12): g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
+# g++-i686-linux-gnu g++-s390x-linux-gnu qemu-user g++-mingw-w64-x86-64-posix
 # wine64 googletest cmake ninja-build. Wine runs headless: a scratch prefix
 # under the build folder, no display, no Mono or Gecko.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-targets=(${LCCALC_CROSS_TARGETS:-aarch64 mingw})
+known_targets="aarch64 armhf i686 s390x mingw"
+targets=(${LCCALC_CROSS_TARGETS:-$known_targets})
 skip=" ${LCCALC_CROSS_SKIP:-} "
 jobs=${LCCALC_CROSS_JOBS:-2}
+x87_pairs=${LCCALC_CROSS_X87_PAIRS:-300000}
 vectors_in=$root/tests/data/reference_vectors.tsv
 vectors_expected=$root/tests/data/reference_vectors.expected
 
 failed=()
 summary=()
+
+# The Debian triple, the qemu-user program and the toolchain file of a
+# Linux target.
+linux_triple() {
+    case $1 in
+    aarch64) echo aarch64-linux-gnu ;;
+    armhf) echo arm-linux-gnueabihf ;;
+    i686) echo i686-linux-gnu ;;
+    s390x) echo s390x-linux-gnu ;;
+    esac
+}
+qemu_name() {
+    case $1 in
+    aarch64) echo qemu-aarch64 ;;
+    armhf) echo qemu-arm ;;
+    i686) echo qemu-i386 ;;
+    s390x) echo qemu-s390x ;;
+    esac
+}
 
 # Prints the missing tools of a target, nothing when all are there.
 missing_tools() {
@@ -42,33 +75,54 @@ missing_tools() {
     command -v ninja >/dev/null || missing+=("ninja-build")
     [[ -f /usr/src/googletest/CMakeLists.txt ]] || missing+=("googletest (/usr/src/googletest)")
     case $1 in
-    aarch64)
-        command -v aarch64-linux-gnu-g++ >/dev/null || missing+=("g++-aarch64-linux-gnu")
-        command -v qemu-aarch64 >/dev/null || command -v qemu-aarch64-static >/dev/null || missing+=("qemu-user")
-        [[ -e /usr/aarch64-linux-gnu/lib/ld-linux-aarch64.so.1 ]] || missing+=("libc6-arm64-cross")
-        ;;
     mingw)
         command -v x86_64-w64-mingw32-g++-posix >/dev/null || command -v x86_64-w64-mingw32-g++ >/dev/null ||
             missing+=("g++-mingw-w64-x86-64-posix")
         [[ -x /usr/lib/wine/wine64 ]] || command -v wine64 >/dev/null || command -v wine >/dev/null || missing+=("wine64")
         ;;
+    *)
+        local triple qemu
+        triple=$(linux_triple "$1") qemu=$(qemu_name "$1")
+        command -v "$triple-g++" >/dev/null || missing+=("g++-$triple")
+        # i686 runs natively when it can; qemu is needed where it cannot.
+        if [[ $1 != i686 ]] || ! i686_runs_natively; then
+            command -v "$qemu" >/dev/null || command -v "$qemu-static" >/dev/null || missing+=("qemu-user")
+        fi
+        [[ -d /usr/$triple/lib ]] || missing+=("the $triple C library (libc6-dev-*-cross)")
+        ;;
     esac
     echo "${missing[*]}"
 }
 
-# Sets `emulator` (an array) and `exe` for a target.
+i686_loader=/usr/i686-linux-gnu/lib/ld-linux.so.2
+i686_runs_natively() { "$i686_loader" --version >/dev/null 2>&1; }
+
+# Sets `emulator` (an array), `exe` and `toolchain` for a target, and
+# `run_note` to say how it runs.
 target_runner() {
     case $1 in
-    aarch64)
-        emulator=("$(command -v qemu-aarch64 || command -v qemu-aarch64-static)" -L /usr/aarch64-linux-gnu)
-        exe=""
-        ;;
     mingw)
         local wine
         if [[ -x /usr/lib/wine/wine64 ]]; then wine=/usr/lib/wine/wine64
         else wine=$(command -v wine64 || command -v wine); fi
         emulator=("$wine")
         exe=".exe"
+        toolchain=$root/toolchains/mingw-w64-x86_64.cmake
+        run_note="under Wine"
+        ;;
+    *)
+        local triple qemu
+        triple=$(linux_triple "$1") qemu=$(qemu_name "$1")
+        exe=""
+        toolchain=$root/toolchains/$triple.cmake
+        if [[ $1 == i686 ]] && i686_runs_natively; then
+            # The target's own loader and libraries, on this processor.
+            emulator=("$i686_loader" --library-path /usr/i686-linux-gnu/lib)
+            run_note="natively"
+        else
+            emulator=("$(command -v "$qemu" || command -v "$qemu-static")" -L "/usr/$triple")
+            run_note="under $qemu"
+        fi
         ;;
     esac
 }
@@ -84,11 +138,7 @@ compare_lines() {
 }
 
 run_target() {
-    local target=$1 build=$root/build/cross-$target toolchain
-    case $target in
-    aarch64) toolchain=$root/toolchains/aarch64-linux-gnu.cmake ;;
-    mingw) toolchain=$root/toolchains/mingw-w64-x86_64.cmake ;;
-    esac
+    local target=$1 build=$root/build/cross-$target
     target_runner "$target"
 
     if [[ $target == mingw ]]; then
@@ -107,9 +157,14 @@ run_target() {
     cmake --build "$build" -j "$jobs" --target lccalc_core_tests lccalc-cli lccalc-cli-flipped-char >"$build.build.log" 2>&1 ||
         { echo "build failed:"; tail -40 "$build.build.log"; return 1; }
 
-    echo "--- $target: core tests"
+    echo "--- $target: core tests ($run_note)"
     local log=$build/core-tests.log ok=1
-    "${emulator[@]}" "$build/tests/core/lccalc_core_tests$exe" >"$log" 2>&1 || ok=0
+    # More x87 comparisons on 32-bit x86; MinGW's (x86-64 under Wine) keep
+    # the tests' own number.
+    local pairs_env=()
+    [[ $target == i686 ]] && pairs_env=("LCCALC_X87_PAIRS=$x87_pairs")
+    env "${pairs_env[@]}" "${emulator[@]}" "$build/tests/core/lccalc_core_tests$exe" >"$log" 2>&1 || ok=0
+    grep -E '^\[x87\] [a-z ]+:' "$log" || true
     grep -E '^\[ +(PASSED|FAILED|SKIPPED) +\]|tests? from .* ran' "$log" | grep -v '^\[ *FAILED *\] [A-Z]' || true
     local ran passed skipped failed_tests
     ran=$(sed -nE 's/^\[==========\] ([0-9]+) tests? from .* ran.*/\1/p' "$log" | tail -1)
@@ -155,14 +210,16 @@ run_target() {
         line+="; non-ASCII argument CHANGED"
         ok=0
     fi
-    target_line="core tests $ran run, $passed passed, $skipped skipped, $failed_tests failed$line"
+    local x87
+    x87=$(awk '/^\[x87\] [a-z ]+:/ { n += $(NF - 4); d += $(NF - 1) } END { if (n) printf "; x87 comparison: %d operations, %d differed", n, d }' "$log")
+    target_line="$run_note; core tests $ran run, $passed passed, $skipped skipped, $failed_tests failed$x87$line"
     [[ $ok == 1 ]]
 }
 
 for target in "${targets[@]}"; do
     case $target in
-    aarch64 | mingw) ;;
-    *) echo "unknown target '$target' (known: aarch64 mingw)"; failed+=("$target"); continue ;;
+    aarch64 | armhf | i686 | s390x | mingw) ;;
+    *) echo "unknown target '$target' (known: $known_targets)"; failed+=("$target"); continue ;;
     esac
     if [[ $skip == *" $target "* ]]; then
         echo "=== $target: skipped on request (LCCALC_CROSS_SKIP)"

@@ -19,8 +19,7 @@
 #   LCCALC_FUZZ_SMOKE      seconds a fuzz target in the quick loop (default 3;
 #                          0 leaves the fuzz smoke out)
 #   LCCALC_TEST_PRESETS    the configurations of --full (default: release,
-#                          sanitize, debug, clang-release, and portable when
-#                          CMakePresets.json has it)
+#                          portable, sanitize, debug, clang-release)
 #   LCCALC_CROSS_SKIP      cross targets --full leaves out (scripts/cross-test.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,11 +81,7 @@ scripts/setup.sh
 if [[ -n ${LCCALC_TEST_PRESETS:-} ]]; then
   read -r -a presets <<<"$LCCALC_TEST_PRESETS"
 else
-  presets=(release sanitize debug clang-release)
-  # A configuration that CMakePresets.json adds joins the list here.
-  for extra in portable; do
-    if cmake --list-presets=configure 2>/dev/null | grep -q "\"$extra\""; then presets+=("$extra"); fi
-  done
+  presets=(release portable sanitize debug clang-release)
 fi
 for preset in "${presets[@]}"; do
   stage "$preset" build_and_test "$preset"

@@ -149,5 +149,19 @@ TEST(LccalcCli, BatchCarriesOnThroughHostileLines) {
     EXPECT_EQ(r.out, "fault\tOverflow\ninvalid\ninvalid\nresult\tЗначение частоты: 5032.92121 килогерц\n");
 }
 
+// Lines are read in chunks of 64 KiB: many short lines put line ends at
+// every place in a chunk, and lines that straddle two chunks.
+TEST(LccalcCli, BatchAnswersLinesAcrossReadChunks) {
+    std::string input, expected;
+    for (int i = 0; i < 20'000; ++i) {
+        input += i % 2 == 0 ? "inductance\t1000\t100\n" : "frequency\t1\t1\r\n";
+        expected += i % 2 == 0 ? "result\tЗначение индуктивности: 253.30296 микрогенри\n"
+                               : "result\tЗначение частоты: 5032.92121 килогерц\n";
+    }
+    const ProcessResult r = Cli({"--batch"}, input);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out == expected) << r.out.size() << " bytes out, " << expected.size() << " expected";
+}
+
 }  // namespace
 }  // namespace lccalc::test

@@ -4,7 +4,9 @@
 // exactly and no two streams are the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -147,16 +149,33 @@ std::string Describe(const HardwareOutcome& o) {
     return o.fault ? std::string(FaultKindName(*o.fault)) : BitsText(o.result);
 }
 
-constexpr int kPairsPerKind = 100000;
+// Operand pairs per operation and kind: 100,000 unless LCCALC_X87_PAIRS
+// asks for more (or fewer). Every test prints how many operations it
+// compared, so that a run can be added up.
+int PairsPerKind() {
+    static const int pairs = [] {
+        const char* text = std::getenv("LCCALC_X87_PAIRS");
+        const long value = text != nullptr ? std::strtol(text, nullptr, 10) : 0;
+        return value > 0 ? static_cast<int>(std::min(value, 100'000'000L)) : 100'000;
+    }();
+    return pairs;
+}
+
+void ReportCount(const char* what, long long operations, long long differed) {
+    std::printf("[x87] %s: %lld operations compared, %lld differed\n", what, operations, differed);
+}
 
 TEST(ExtendedAgainstX87, EveryOperationMatchesBitForBit) {
+    const int pairs = PairsPerKind();
+    long long total = 0, totalMismatches = 0;
     for (const Op op : {Op::Add, Op::Sub, Op::Mul, Op::Div, Op::Sqrt}) {
         for (const OperandKind& kind : OperandKinds()) {
             const std::uint64_t seed = SeedOf(kind, op);
             SCOPED_TRACE(testing::Message() << OpName(op) << " " << kind.name << ", seed 0x" << std::hex << seed);
             OperandSource source(seed);
             int mismatches = 0;
-            for (int i = 0; i < kPairsPerKind && mismatches < 5; ++i) {
+            int i = 0;
+            for (; i < pairs && mismatches < 5; ++i) {
                 const auto [a, b] = kind.make(source);
                 const HardwareOutcome expected = Expected(op, a, b);
                 const HardwareOutcome actual = RunInSoftware(op, a, b);
@@ -168,32 +187,38 @@ TEST(ExtendedAgainstX87, EveryOperationMatchesBitForBit) {
                                   << " -> hardware " << Describe(expected) << ", software " << Describe(actual);
                 }
             }
-            std::printf("[x87] %-4s %-12s %d operand pairs compared, %d differed\n", OpName(op), kind.name,
-                        kPairsPerKind, mismatches);
+            std::printf("[x87] %-4s %-12s %d operand pairs compared, %d differed\n", OpName(op), kind.name, i,
+                        mismatches);
+            total += i;
+            totalMismatches += mismatches;
         }
     }
+    ReportCount("arithmetic", total, totalMismatches);
 }
 
 TEST(ExtendedAgainstX87, SquareRootsOfExactSquaresAreExact) {
     constexpr std::uint64_t kSeed = 42;
     SCOPED_TRACE(testing::Message() << "seed " << kSeed);
     OperandSource source(kSeed);
-    for (int i = 0; i < kPairsPerKind; ++i) {
+    const int pairs = PairsPerKind();
+    for (int i = 0; i < pairs; ++i) {
         const std::uint64_t root = source.Bits() >> (32 + source.Below(32));
         const Extended square = Extended::fromUnsigned(root * root) ;
         const HardwareOutcome expected = Expected(Op::Sqrt, square, Extended{});
         ASSERT_TRUE(SameBits(sqrt(square), expected.result)) << root;
         ASSERT_TRUE(SameBits(sqrt(square), Extended::fromUnsigned(root))) << root;
     }
+    ReportCount("square roots of squares", pairs, 0);
 }
 
 TEST(ExtendedAgainstX87, ComparisonsMatch) {
+    const int pairs = PairsPerKind() / 4;
     for (const OperandKind& kind : OperandKinds()) {
         // The comparisons' streams: the kind's seed with a number no operation has.
         const std::uint64_t seed = kind.seed + 0x80;
         SCOPED_TRACE(testing::Message() << kind.name << ", seed 0x" << std::hex << seed);
         OperandSource source(seed);
-        for (int i = 0; i < kPairsPerKind / 4; ++i) {
+        for (int i = 0; i < pairs; ++i) {
             auto [a, b] = kind.make(source);
             if (source.Below(8) == 0) b = a;  // equal operands, often as other encodings
             const HardwareComparison hw = CompareOnHardware(a, b);
@@ -207,13 +232,15 @@ TEST(ExtendedAgainstX87, ComparisonsMatch) {
             }
         }
     }
+    ReportCount("comparisons", 2LL * pairs * static_cast<long long>(OperandKinds().size()), 0);
 }
 
 TEST(ExtendedAgainstX87, IntegerConversionsMatch) {
     constexpr std::uint64_t kSeed = 99;
     SCOPED_TRACE(testing::Message() << "seed " << kSeed);
     OperandSource source(kSeed);
-    for (int i = 0; i < kPairsPerKind; ++i) {
+    const int pairs = PairsPerKind();
+    for (int i = 0; i < pairs; ++i) {
         const auto value = static_cast<std::int64_t>(source.Bits() >> source.Below(64));
         const std::int64_t signedValue = source.Coin() ? value : -value;
         ASSERT_TRUE(SameBits(Extended::fromInt(signedValue), FromIntOnHardware(signedValue))) << signedValue;
@@ -227,6 +254,7 @@ TEST(ExtendedAgainstX87, IntegerConversionsMatch) {
         }
     }
     EXPECT_TRUE(SameBits(Extended::fromInt(INT64_MIN), FromIntOnHardware(INT64_MIN)));
+    ReportCount("integer conversions", 2LL * pairs + 1, 0);
 }
 
 #else

@@ -10,7 +10,8 @@
 #include "core/arithmetic_fault.h"
 #include "core/extended.h"
 
-#if defined(__x86_64__) && LDBL_MANT_DIG == 64
+// x86-64 and 32-bit x86 both keep long double in the x87 80-bit format.
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
 #define LCCALC_HAVE_X87_REFERENCE 1
 #else
 #define LCCALC_HAVE_X87_REFERENCE 0

@@ -11,8 +11,10 @@ do not count. Exits 1 and names file, line and rule for every finding.
 Rules:
   - no `long double` (x87 80-bit on x86, 128-bit on AArch64 Linux, 64-bit
     with MSVC), no `float`, and `double` only where allowed below;
-  - no floating-point environment: <cfenv>/<fenv.h>, fe* calls, _controlfp,
-    inline assembly;
+  - no floating-point environment: <cfenv>/<fenv.h>, fe* calls, _controlfp;
+  - no inline assembly, 128-bit integer extension, builtin or intrinsic
+    outside compiler_support.h, which keeps each beside its portable
+    fallback;
   - no locale: <locale>/<clocale>, setlocale, std::locale, localeconv, and
     none of the locale-dependent number conversions (strtod and friends,
     atof, std::stod, printf-family %f/%e/%g/%a conversions, iostream
@@ -37,7 +39,6 @@ RULES = [
     ("long double", r"\blong\s+double\b"),
     ("float", r"\bfloat\b|\bfloat_t\b|\bdouble_t\b"),
     ("floating-point environment", r"<\s*c?fenv(\.h)?\s*>|\bfe(set|get|clear|raise|test|hold|update)\w*\s*\(|\b_?_?controlfp\w*|\b_FPU_\w+|\bfpu_control\b"),
-    ("inline assembly", r"\b(__)?asm(__)?\b"),
     ("locale", r"<\s*c?locale(\.h)?\s*>|\bsetlocale\b|\bstd::locale\b|\blocaleconv\b|\bimbue\b|\buselocale\b|\bnewlocale\b"),
     ("locale-dependent number conversion", r"\b(strto(d|f|ld)|atof|sto(f|d|ld)|from_chars|to_chars)\s*\("),
     ("iostream number formatting", r"<\s*(iostream|sstream|ostream|istream|iomanip)\s*>"),
@@ -45,6 +46,13 @@ RULES = [
     ("char widened without unsigned char", r"static_cast<\s*(int|unsigned|std::u?int\d+_t|char32_t|std::size_t)\s*>\s*\(\s*\w+\s*\[|\(\s*int\s*\)\s*\w+\s*\["),
 ]
 DOUBLE_RULE = ("double", r"\bdouble\b")
+# What only a compiler or a processor offers lives in compiler_support.h
+# alone, each piece beside its portable fallback.
+COMPILER_SPECIFIC_ALLOWED = {"compiler_support.h"}
+COMPILER_SPECIFIC_RULES = [
+    ("inline assembly", r"\b(__)?asm(__)?\b"),
+    ("compiler extension", r"\b__int128\b|\b__builtin_\w+|\b__extension__\b|\b_(umul|udiv|mul|div)128\b|\b_BitScan\w+|<\s*intrin\.h\s*>|\b__SIZEOF_INT128__\b"),
+]
 # printf-family conversions of floating values, in the original text (the
 # format is a string literal, which the blanking removes).
 PRINTF_FLOAT = re.compile(r"\b\w*printf\s*\([^;]*\"[^\"]*%[-+ #0-9.*]*[lLhq]*[fFeEgGaA]")
@@ -90,6 +98,8 @@ def check(core_dir):
         rules = list(RULES)
         if path.name not in DOUBLE_ALLOWED:
             rules.append(DOUBLE_RULE)
+        if path.name not in COMPILER_SPECIFIC_ALLOWED:
+            rules += COMPILER_SPECIFIC_RULES
         code_lines = code.split("\n")
         for number, line in enumerate(code_lines, 1):
             for name, pattern in rules:

@@ -197,6 +197,21 @@ void Check(Extended x, int width, int decimals) {
     }
 }
 
+// DigitString over its whole stated range of positions, 0 to
+// kMaxDigitPosition (FormatFixed itself asks for 1 to 252), on y in [1, 16)
+// made from the pattern's significand: the assertion on n is reached from
+// both ends, and the digits keep their shape.
+void CheckDigitString(Extended x, int position) {
+    const int n = position % (kMaxDigitPosition + 1);
+    const Extended y = Extended::fromBits(static_cast<std::uint16_t>(0x3FFF + (x.signExponent() & 3)),
+                                          x.significand() | Extended::kIntegerBit);
+    const std::string what = "DigitString(" + Hex(y) + ", " + std::to_string(n) + ")";
+    const std::string d = DigitString(y, n);
+    FUZZ_CHECK(d.size() == static_cast<std::size_t>(std::max(n, 18)) + 1, what);
+    FUZZ_CHECK(AllDigits(d), what + " = " + d);
+    if (n > 18) FUZZ_CHECK(d.find_first_not_of('0', 19) == std::string::npos, what + " = " + d);
+}
+
 }  // namespace
 }  // namespace lccalc::fuzz
 
@@ -206,5 +221,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int width = in.Int16();
     const int decimals = in.Int16();
     lccalc::fuzz::Check(x, width, decimals);
+    lccalc::fuzz::CheckDigitString(x, decimals < 0 ? -decimals : decimals);
     return 0;
 }
