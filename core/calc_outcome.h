@@ -18,8 +18,8 @@ struct CalcOutcome {
     Kind kind = Kind::Invalid;
     std::string text;  // UTF-8, at most 70 characters; empty for Invalid
 
-    static CalcOutcome Result(std::string text) { return {Kind::Result, std::move(text)}; }
-    static CalcOutcome Invalid() { return {Kind::Invalid, {}}; }
+    static CalcOutcome result(std::string text) { return {Kind::Result, std::move(text)}; }
+    static CalcOutcome invalid() { return {Kind::Invalid, {}}; }
     bool isResult() const { return kind == Kind::Result; }
 
     friend bool operator==(const CalcOutcome&, const CalcOutcome&) = default;

@@ -107,7 +107,7 @@ CalcOutcome CoilTurnsCalc(std::u32string_view inductanceUH, std::u32string_view 
     // The pitch only has to parse: zero, negative or too small becomes the
     // wire diameter below.
     if (!IsPositive(inductance) || !IsPositive(diameter) || !IsPositive(wire) || !pitch.wellFormed) {
-        return CalcOutcome::Invalid();
+        return CalcOutcome::invalid();
     }
 
     const Extended effectivePitch = (pitch.value.load() < wire.value.load() ? wire.value : pitch.value).load();
@@ -125,7 +125,7 @@ CalcOutcome CoilTurnsCalc(std::u32string_view inductanceUH, std::u32string_view 
         assert(step < kMaxSteps && "the last length is below zero, so the search has ended by then");
         turns = ahead.For(lengths, step + 1);
     }
-    return CalcOutcome::Result(ComposeResult("Количество витков катушки: ", Real6::store(turns), ""));
+    return CalcOutcome::result(ComposeResult("Количество витков катушки: ", Real6::store(turns), ""));
 }
 
 CalcOutcome CoilInductanceCalc(std::u32string_view lengthMM, std::u32string_view diameterMM,
@@ -133,7 +133,7 @@ CalcOutcome CoilInductanceCalc(std::u32string_view lengthMM, std::u32string_view
     const StoredField length = ParseAndStore(lengthMM);
     const StoredField diameter = ParseAndStore(diameterMM);
     const StoredField turns = ParseAndStore(turnsText);
-    if (!IsPositive(length) || !IsPositive(diameter) || !IsPositive(turns)) return CalcOutcome::Invalid();
+    if (!IsPositive(length) || !IsPositive(diameter) || !IsPositive(turns)) return CalcOutcome::invalid();
 
     const Extended d = diameter.value.load();
     const Extended n = turns.value.load();
@@ -141,7 +141,7 @@ CalcOutcome CoilInductanceCalc(std::u32string_view lengthMM, std::u32string_view
     const Extended b = (n * n) * a;
     const Extended t = length.value.load() / d + kFormTerm;
     const Real6 inductance = Real6::store(b / t);
-    return CalcOutcome::Result(ComposeResult("Индуктивность катушки: ", inductance, " микрогенри"));
+    return CalcOutcome::result(ComposeResult("Индуктивность катушки: ", inductance, " микрогенри"));
 }
 
 }  // namespace lccalc

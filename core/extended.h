@@ -15,7 +15,7 @@
 //     raises InvalidOperation;
 //   - underflow, subnormal operands and inexact results raise nothing.
 // Results never are NaN, and an infinity only comes in through fromBits or
-// is built by a caller on purpose (see Infinity()).
+// is built by a caller on purpose (see infinity()).
 #pragma once
 
 #include <bit>
@@ -57,7 +57,7 @@ public:
         return negative ? -positive : positive;
     }
 
-    static constexpr Extended Infinity(bool negative = false) {
+    static constexpr Extended infinity(bool negative = false) {
         return fromBits(static_cast<std::uint16_t>(negative ? 0xFFFF : 0x7FFF), kIntegerBit);
     }
 

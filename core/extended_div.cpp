@@ -51,7 +51,7 @@ Extended operator/(Extended a, Extended b) {
     const bool negative = a.signBit() != b.signBit();
     if (ca == OperandClass::Infinity) {
         if (cb == OperandClass::Infinity) RaiseInvalid();  // inf / inf
-        return Extended::Infinity(negative);               // inf / 0 too: no division fault
+        return Extended::infinity(negative);               // inf / 0 too: no division fault
     }
     if (cb == OperandClass::Infinity) return Zero(negative);
     if (cb == OperandClass::Zero) {

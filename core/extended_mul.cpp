@@ -30,7 +30,7 @@ Extended operator*(Extended a, Extended b) {
     const bool negative = a.signBit() != b.signBit();
     if (ca == OperandClass::Infinity || cb == OperandClass::Infinity) {
         if (ca == OperandClass::Zero || cb == OperandClass::Zero) RaiseInvalid();  // 0 * inf
-        return Extended::Infinity(negative);
+        return Extended::infinity(negative);
     }
     if (ca == OperandClass::Zero || cb == OperandClass::Zero) return Zero(negative);
 

@@ -9,7 +9,7 @@ namespace lccalc {
 Extended ScaleByPowerOfTen(Extended v, std::int64_t n) {
     assert((!v.signBit() || v.isZero()) && "ScaleByPowerOfTen scales non-negative values only");
     if (n == 0 || v.isZero()) return v;
-    if (n >= kScaleLimit) return Extended::Infinity();
+    if (n >= kScaleLimit) return Extended::infinity();
     if (n <= -kScaleLimit) return Extended{};
 
     const bool divide = n < 0;

@@ -16,7 +16,7 @@ class UInt128 {
 public:
     constexpr UInt128() = default;
     constexpr UInt128(std::uint64_t low) : low_(low) {}  // NOLINT: converts like the native type
-    static constexpr UInt128 FromWords(std::uint64_t high, std::uint64_t low) {
+    static constexpr UInt128 fromWords(std::uint64_t high, std::uint64_t low) {
         UInt128 v;
         v.high_ = high;
         v.low_ = low;
@@ -29,26 +29,26 @@ public:
     // Shift counts from 0 to 127, as for the native type.
     friend constexpr UInt128 operator<<(UInt128 v, int count) {
         if (count == 0) return v;
-        if (count >= 64) return FromWords(v.low_ << (count - 64), 0);
-        return FromWords((v.high_ << count) | (v.low_ >> (64 - count)), v.low_ << count);
+        if (count >= 64) return fromWords(v.low_ << (count - 64), 0);
+        return fromWords((v.high_ << count) | (v.low_ >> (64 - count)), v.low_ << count);
     }
     friend constexpr UInt128 operator>>(UInt128 v, int count) {
         if (count == 0) return v;
-        if (count >= 64) return FromWords(0, v.high_ >> (count - 64));
-        return FromWords(v.high_ >> count, (v.low_ >> count) | (v.high_ << (64 - count)));
+        if (count >= 64) return fromWords(0, v.high_ >> (count - 64));
+        return fromWords(v.high_ >> count, (v.low_ >> count) | (v.high_ << (64 - count)));
     }
     UInt128& operator<<=(int count) { return *this = *this << count; }
 
     friend constexpr UInt128 operator+(UInt128 a, UInt128 b) {
         const std::uint64_t low = a.low_ + b.low_;
-        return FromWords(a.high_ + b.high_ + (low < a.low_ ? 1 : 0), low);
+        return fromWords(a.high_ + b.high_ + (low < a.low_ ? 1 : 0), low);
     }
     friend constexpr UInt128 operator-(UInt128 a, UInt128 b) {
-        return FromWords(a.high_ - b.high_ - (a.low_ < b.low_ ? 1 : 0), a.low_ - b.low_);
+        return fromWords(a.high_ - b.high_ - (a.low_ < b.low_ ? 1 : 0), a.low_ - b.low_);
     }
-    friend constexpr UInt128 operator|(UInt128 a, UInt128 b) { return FromWords(a.high_ | b.high_, a.low_ | b.low_); }
-    friend constexpr UInt128 operator&(UInt128 a, UInt128 b) { return FromWords(a.high_ & b.high_, a.low_ & b.low_); }
-    friend constexpr UInt128 operator~(UInt128 a) { return FromWords(~a.high_, ~a.low_); }
+    friend constexpr UInt128 operator|(UInt128 a, UInt128 b) { return fromWords(a.high_ | b.high_, a.low_ | b.low_); }
+    friend constexpr UInt128 operator&(UInt128 a, UInt128 b) { return fromWords(a.high_ & b.high_, a.low_ & b.low_); }
+    friend constexpr UInt128 operator~(UInt128 a) { return fromWords(~a.high_, ~a.low_); }
     friend constexpr bool operator==(UInt128 a, UInt128 b) = default;
     friend constexpr bool operator<(UInt128 a, UInt128 b) {
         return a.high_ != b.high_ ? a.high_ < b.high_ : a.low_ < b.low_;
@@ -67,7 +67,7 @@ inline constexpr std::uint64_t HighWord(u128 v) { return static_cast<std::uint64
 inline constexpr std::uint64_t LowWord(u128 v) { return static_cast<std::uint64_t>(v); }
 #else
 using u128 = UInt128;
-inline constexpr u128 Wide(std::uint64_t high, std::uint64_t low) { return UInt128::FromWords(high, low); }
+inline constexpr u128 Wide(std::uint64_t high, std::uint64_t low) { return UInt128::fromWords(high, low); }
 inline constexpr std::uint64_t HighWord(u128 v) { return v.high(); }
 inline constexpr std::uint64_t LowWord(u128 v) { return v.low(); }
 #endif

@@ -26,7 +26,7 @@ CalcOutcome Run(Calc calc, const std::vector<std::u32string>& f) {
     case Calc::CoilTurns: return CoilTurnsCalc(f.at(0), f.at(1), f.at(2), f.at(3));
     case Calc::CoilInductance: return CoilInductanceCalc(f.at(0), f.at(1), f.at(2));
     }
-    return CalcOutcome::Invalid();
+    return CalcOutcome::invalid();
 }
 
 // What a run ended in, as one comparable text.

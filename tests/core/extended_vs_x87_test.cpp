@@ -58,8 +58,8 @@ public:
         static const std::array<Extended, 16> specials = {
             Extended{},
             -Extended{},
-            Extended::Infinity(),
-            Extended::Infinity(true),
+            Extended::infinity(),
+            Extended::infinity(true),
             Extended::fromBits(0x7FFF, 0xC000000000000000),  // quiet NaN
             Extended::fromBits(0x7FFF, 0xA000000000000000),  // signalling NaN
             Extended::fromBits(0x7FFE, ~std::uint64_t{0}),   // largest

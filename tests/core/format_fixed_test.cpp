@@ -80,8 +80,8 @@ TEST(FormatFixed, OtherWidthsDecimalsAndNonFiniteValues) {
     const WidthCase cases[] = {
         {"padded to the width", Int(3) / Int(2), 9, 2, "     1.50"},
         {"no decimals: no point", Int(7), 9, 0, "        7"},
-        {"+Inf", Extended::Infinity(), 9, 0, "     +Inf"},
-        {"-Inf", Extended::Infinity(true), 9, 0, "     -Inf"},
+        {"+Inf", Extended::infinity(), 9, 0, "     +Inf"},
+        {"-Inf", Extended::infinity(true), 9, 0, "     -Inf"},
         {"NaN", Extended::fromBits(0x7FFF, 0xC000000000000000), 9, 0, "      Nan"},
         {"a NaN whose top 32 significand bits read as infinity", Extended::fromBits(0x7FFF, 0x8000000000000001), 9, 0,
          "     +Inf"},

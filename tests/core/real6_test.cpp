@@ -71,8 +71,8 @@ TEST(Real6Store, FaultsWithoutWritingAnything) {
         Pow2(127),
         ScaleByPowerOfTen(Pow2(0), 39),
         -ScaleByPowerOfTen(Pow2(0), 39),
-        Extended::Infinity(),
-        Extended::Infinity(true),
+        Extended::infinity(),
+        Extended::infinity(true),
         Extended::fromBits(0x7FFF, 0xC000000000000000),  // NaN
     };
     for (const Extended x : overflowing) {

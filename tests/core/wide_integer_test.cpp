@@ -32,7 +32,7 @@ std::uint64_t Word(std::mt19937_64& rng) {
 // high:low == q * d + r, computed back with the two-word type.
 void ExpectQuotient(std::uint64_t high, std::uint64_t low, std::uint64_t d, Quotient64 q, const char* path) {
     const Product128 product = MultiplyFullPortable(q.quotient, d);
-    const UInt128 back = UInt128::FromWords(product.high, product.low) + UInt128(q.remainder);
+    const UInt128 back = UInt128::fromWords(product.high, product.low) + UInt128(q.remainder);
     EXPECT_LT(q.remainder, d) << path;
     EXPECT_EQ(back.high(), high) << path << " " << high << ":" << low << " / " << d;
     EXPECT_EQ(back.low(), low) << path << " " << high << ":" << low << " / " << d;
@@ -84,8 +84,8 @@ Native ToNative(UInt128 v) { return (static_cast<Native>(v.high()) << 64) | v.lo
 TEST(WideInteger, TwoWordOperationsMatchTheNativeType) {
     std::mt19937_64 rng(3);
     for (int i = 0; i < 100000; ++i) {
-        const UInt128 a = UInt128::FromWords(Word(rng), Word(rng));
-        const UInt128 b = UInt128::FromWords(Word(rng), Word(rng));
+        const UInt128 a = UInt128::fromWords(Word(rng), Word(rng));
+        const UInt128 b = UInt128::fromWords(Word(rng), Word(rng));
         const int count = static_cast<int>(rng() % 128);
         const Native na = ToNative(a), nb = ToNative(b);
         ASSERT_EQ(ToNative(a + b), na + nb);
