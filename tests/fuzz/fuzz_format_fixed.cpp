@@ -205,7 +205,7 @@ void CheckDigitString(Extended x, int position) {
     const int n = position % (kMaxDigitPosition + 1);
     const Extended y = Extended::fromBits(static_cast<std::uint16_t>(0x3FFF + (x.signExponent() & 3)),
                                           x.significand() | Extended::kIntegerBit);
-    const std::string what = "DigitString(" + Hex(y) + ", " + std::to_string(n) + ")";
+    const std::string what = "DigitString(" + BitsText(y) + ", " + std::to_string(n) + ")";
     const std::string d = DigitString(y, n);
     FUZZ_CHECK(d.size() == static_cast<std::size_t>(std::max(n, 18)) + 1, what);
     FUZZ_CHECK(AllDigits(d), what + " = " + d);
