@@ -70,18 +70,29 @@ public:
         : inductance_(Unpack(inductance)), diameter_(Unpack(diameter)),
           diameterTimesMilli_(Unpack(diameterTimesMilli)), effectivePitch_(Unpack(effectivePitch)) {}
 
-    // The stored turns for length, or false.
-    bool TurnsInRange(Extended length, Extended& turns) const {
+    // The stored turns for each of the n lengths, or false. Each operation
+    // is done for all of them in turn: the processor overlaps independent
+    // operations, where one step's chain of six would wait on each other.
+    template <std::size_t kMax>
+    bool TurnsInRange(const Extended* lengths, std::size_t n, std::array<Extended, kMax>& turns) const {
         using namespace detail;
-        if (!IsPositiveNormal(length)) return false;
-        Unpacked q = RoundNormal(QuotientOf(UnpackNormal(length), diameter_));
-        q = RoundNormal(q.exponent >= formTerm_.exponent ? SumOfLikeSigns(q, formTerm_) : SumOfLikeSigns(formTerm_, q));
-        q = RoundNormal(ProductOf(q, inductance_));
-        q = RoundNormal(QuotientOf(q, diameterTimesMilli_));
-        Extended root = Pack(RoundNormal(RootOf(q)));
-        if (!RoundThroughReal6InRange(root)) return false;
-        turns = root;
-        return true;
+        std::array<Unpacked, kMax> q;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!IsPositiveNormal(lengths[i])) return false;
+        }
+        for (std::size_t i = 0; i < n; ++i) q[i] = RoundNormal(QuotientOf(UnpackNormal(lengths[i]), diameter_));
+        for (std::size_t i = 0; i < n; ++i) {
+            q[i] = RoundNormal(q[i].exponent >= formTerm_.exponent ? SumOfLikeSigns(q[i], formTerm_)
+                                                                   : SumOfLikeSigns(formTerm_, q[i]));
+        }
+        for (std::size_t i = 0; i < n; ++i) q[i] = RoundNormal(ProductOf(q[i], inductance_));
+        for (std::size_t i = 0; i < n; ++i) q[i] = RoundNormal(QuotientOf(q[i], diameterTimesMilli_));
+        bool inRange = true;
+        for (std::size_t i = 0; i < n; ++i) {
+            turns[i] = Pack(RoundNormal(RootOf(q[i])));
+            inRange &= RoundThroughReal6InRange(turns[i]);
+        }
+        return inRange;
     }
 
     // The stored length that the turns fill.
@@ -114,9 +125,8 @@ private:
 };
 
 // The turns of the search's next steps. A step's turns depend on its length
-// alone, not on the steps before, so they are computed some steps ahead:
-// the processor overlaps the independent steps, where one step's chain of
-// six operations would wait on each other. A fault in a step that the
+// alone, not on the steps before, so they are computed some steps ahead. A
+// fault in a step that the
 // search would never reach must not be raised, so a block that faults is
 // thrown away and the search goes on one step at a time, raising what the
 // next step raises.
@@ -139,9 +149,7 @@ private:
         count_ = 0;
         if (oneByOne_) return;
         const std::size_t n = std::min(kBlock, lengths.size() - step);
-        bool inRange = true;
-        for (std::size_t i = 0; i < n; ++i) inRange &= arithmetic_.TurnsInRange(lengths[step + i], turns_[i]);
-        if (inRange) {
+        if (arithmetic_.TurnsInRange(&lengths[step], n, turns_)) {
             count_ = n;
             return;
         }

@@ -81,9 +81,12 @@ struct Unrounded {
 // rare carry branches.
 inline void RoundToNearestEven(std::int32_t& exponent, std::uint64_t& high, std::uint64_t low) {
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // the round bit of the low word
-    const std::uint64_t up = static_cast<std::uint64_t>((low > kHalf) | ((low == kHalf) & ((high & 1) != 0)));
+    // low + (2^63 - 1) + (high & 1) carries out of the low word exactly when
+    // low is above one half, or one half with high odd.
+    const std::uint64_t bias = (kHalf - 1) + (high & 1);
+    const std::uint64_t up = low + bias < low ? 1 : 0;
     high += up;
-    if ((high == 0) & (up != 0)) {
+    if (high < up) {  // carried out of the significand
         high = kHalf;
         ++exponent;
     }
