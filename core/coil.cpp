@@ -87,9 +87,11 @@ public:
         }
         for (std::size_t i = 0; i < n; ++i) q[i] = RoundNormal(ProductOf(q[i], inductance_));
         for (std::size_t i = 0; i < n; ++i) q[i] = RoundNormal(QuotientOf(q[i], diameterTimesMilli_));
+        std::array<Unrounded, kMax> roots;
+        RootsOf(q.data(), roots.data(), n);
         bool inRange = true;
         for (std::size_t i = 0; i < n; ++i) {
-            turns[i] = Pack(RoundNormal(RootOf(q[i])));
+            turns[i] = Pack(RoundNormal(roots[i]));
             inRange &= RoundThroughReal6InRange(turns[i]);
         }
         return inRange;

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/extended.h"
@@ -208,6 +209,8 @@ inline Unrounded SumOfLikeSigns(Unpacked a, Unpacked b) {
 // The square root of a finite value above zero, its bits below the kept 64
 // reduced to what rounding needs (defined with sqrt).
 Unrounded RootOf(Unpacked x);
+// RootOf for each of n values, in one call.
+void RootsOf(const Unpacked* x, Unrounded* roots, std::size_t n);
 
 // Rounds value = sig * 2^(exponent - bias - 127) to 64 bits, nearest even,
 // and packs it. Requires sig != 0 (a zero has no leading bit to normalise

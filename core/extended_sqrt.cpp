@@ -109,6 +109,10 @@ Unrounded RootOf(Unpacked u) {
     return {false, half + Extended::kExponentBias, root, roundAndSticky};
 }
 
+void RootsOf(const Unpacked* x, Unrounded* roots, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) roots[i] = RootOf(x[i]);
+}
+
 }  // namespace detail
 
 }  // namespace lccalc
