@@ -58,17 +58,20 @@ bool AtLeast(Extended a, Extended b) {
 }
 
 // The search's arithmetic on values that are known to be positive and
-// normal. Every input is a stored value (within 2^+-128), and so is every
-// length, so the few operations of a step stay thousands of binades inside
-// the extended range: each result is rounded as ever but needs no check for
-// overflow or underflow, nor a classification of its operands. Anything
-// else (a length at or below zero, turns that do not fit a store) is left
-// to the general arithmetic, which raises what it raises.
+// normal. Every input and every length is a stored value (within 2^+-128),
+// and D * 0.001 lies within ten binades of one, so the operations of a step
+// stay thousands of binades inside the extended range: each result is
+// rounded as ever but needs no check for overflow or underflow, nor a
+// classification of its operands. Anything else (a length at or below zero,
+// turns that do not fit a store) is left to the general arithmetic, which
+// raises what it raises.
 class SearchArithmetic {
 public:
     SearchArithmetic(Extended inductance, Extended diameter, Extended diameterTimesMilli, Extended effectivePitch)
-        : inductance_(Unpack(inductance)), diameter_(Unpack(diameter)),
-          diameterTimesMilli_(Unpack(diameterTimesMilli)), effectivePitch_(Unpack(effectivePitch)) {}
+        : inductance_(Unpack(inductance)),
+          diameter_(Unpack(diameter)),
+          diameterTimesMilli_(Unpack(diameterTimesMilli)),
+          effectivePitch_(Unpack(effectivePitch)) {}
 
     // The stored turns for each of the n lengths, or false. Each operation
     // is done for all of them in turn: the processor overlaps independent

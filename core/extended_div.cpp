@@ -5,7 +5,6 @@ namespace lccalc {
 
 using namespace detail;
 
-
 Extended operator/(Extended a, Extended b) {
     if (IsNormal(a) && IsNormal(b)) return RoundPackNormalised(QuotientOf(UnpackNormal(a), UnpackNormal(b)));
     const OperandClass ca = Classify(a);

@@ -48,8 +48,7 @@ const StoreCase kStoreCases[] = {
     {"negative below threshold keeps no sign", Make(true, -129, TopOnes(41) - 1), kZero},
     {"subnormal extended", Extended::fromBits(0x8000, 12345), kZero},
     {"just below overflow", Make(false, 126, TopOnes(41) - 1), kLargest},
-    {"negative just below overflow", Make(true, 126, TopOnes(41) - 1),
-     FromBytes(255, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF)},
+    {"negative just below overflow", Make(true, 126, TopOnes(41) - 1), FromBytes(255, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF)},
     // Exactly half way between 1 and its neighbour: away from zero.
     {"half up", Make(false, 0, kLead | (std::uint64_t{1} << 23)), FromBytes(129, 1, 0, 0, 0, 0)},
     {"half up negative", Make(true, 0, kLead | (std::uint64_t{1} << 23)), FromBytes(129, 1, 0, 0, 0, 0x80)},
@@ -132,9 +131,9 @@ TEST(Real6RoundThrough, IsAStoreAndALoad) {
     std::vector<Extended> values;
     for (const StoreCase& c : kStoreCases) values.push_back(c.input);
     for (const Extended x : kOverflowing) values.push_back(x);
-    values.push_back(Extended::fromBits(0x0000, kLead | 5));   // pseudo-denormal
-    values.push_back(Extended::fromBits(0x3FFF, kLead >> 1));  // unnormal
-    values.push_back(Extended::fromBits(0x7FFF, 0));           // pseudo-infinity
+    values.push_back(Extended::fromBits(0x0000, kLead | 5));                     // pseudo-denormal
+    values.push_back(Extended::fromBits(0x3FFF, kLead >> 1));                    // unnormal
+    values.push_back(Extended::fromBits(0x7FFF, 0));                             // pseudo-infinity
     values.push_back(Make(false, 126, TopOnes(40) | (std::uint64_t{1} << 23)));  // rounds up to 2^127
     values.push_back(Make(true, -129, TopOnes(64)));                             // rounds up to -2^-128
     constexpr std::uint64_t kSeed = 77;
