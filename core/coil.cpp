@@ -59,7 +59,7 @@ bool AtLeast(Extended a, Extended b) {
 
 // The search's arithmetic on values that are known to be positive and
 // normal. Every input and every length is a stored value (within 2^+-128),
-// and D * 0.001 lies within ten binades of one, so the operations of a step
+// and D * 0.001 within ten binades of that range, so the operations of a step
 // stay thousands of binades inside the extended range: each result is
 // rounded as ever but needs no check for overflow or underflow, nor a
 // classification of its operands. Anything else (a length at or below zero,
