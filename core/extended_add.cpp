@@ -15,37 +15,12 @@ Extended AddFinite(Unpacked a, Unpacked b) {
     if (b.exponent > a.exponent || (b.exponent == a.exponent && b.significand > a.significand)) {
         std::swap(a, b);
     }
-    // a's significand is the high word of a 128-bit value; b's, shifted
-    // right by the exponent difference, falls across both words, and what
-    // falls below the low word is jammed into its bit 0. Both values are
-    // sig * 2^(ea - bias - 127).
-    const auto shift = static_cast<std::uint32_t>(a.exponent - b.exponent);
-    std::uint64_t bHigh = 0, bLow = 0;
-    if (shift == 0) {
-        bHigh = b.significand;
-    } else if (shift < 64) {
-        bHigh = b.significand >> shift;
-        bLow = b.significand << (64 - shift);
-    } else if (shift == 64) {
-        bLow = b.significand;
-    } else if (shift < 128) {
-        bLow = (b.significand >> (shift - 64)) | ((b.significand << (128 - shift)) != 0 ? 1 : 0);
-    } else {
-        bLow = 1;
-    }
-
-    if (a.negative == b.negative) {
-        const std::uint64_t high = a.significand + bHigh;
-        if (high >= a.significand) return RoundPackNormalised(a.negative, a.exponent, high, bLow);
-        // A carry out of the high word: one bit more, so shift right by one
-        // and keep the bit that drops out as sticky.
-        const std::uint64_t low = (bLow >> 1) | (bLow & 1) | (high << 63);
-        return RoundPackNormalised(a.negative, a.exponent + 1, Extended::kIntegerBit | (high >> 1), low);
-    }
+    if (a.negative == b.negative) return RoundPackNormalised(SumOfLikeSigns(a, b));
+    const Aligned bAligned = AlignTo(a, b);
     // |a| >= |b|, so the difference is not negative; a difference of zero
     // is +0 when rounding to nearest.
-    const std::uint64_t low = std::uint64_t{0} - bLow;
-    const std::uint64_t high = a.significand - bHigh - (bLow != 0 ? 1 : 0);
+    const std::uint64_t low = std::uint64_t{0} - bAligned.low;
+    const std::uint64_t high = a.significand - bAligned.high - (bAligned.low != 0 ? 1 : 0);
     if (high == 0 && low == 0) return Zero(false);
     return RoundPack(a.negative, a.exponent, Wide(high, low));
 }

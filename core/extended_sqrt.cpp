@@ -89,7 +89,12 @@ Extended sqrt(Extended x) {
         }
         if (x.signBit()) RaiseInvalid();
     }
-    const Unpacked u = Unpack(x);
+    return RoundPackNormalised(RootOf(Unpack(x)));
+}
+
+namespace detail {
+
+Unrounded RootOf(Unpacked u) {
     // x = (sig / 2^63) * 2^e. With e even the radicand is sig * 2^63, with e
     // odd sig * 2^64 and e - 1; either way it lies in [2^126, 2^128) and its
     // root r in [2^63, 2^64) gives sqrt(x) = (r / 2^63) * 2^floor(e / 2).
@@ -101,7 +106,13 @@ Extended sqrt(Extended x) {
     // can never be exactly one half.
     const std::uint64_t roundAndSticky = remainder > root ? 0xC000000000000000u : (remainder != 0 ? 1u : 0u);
     const std::int32_t half = (e - (odd ? 1 : 0)) / 2;
-    return RoundPackNormalised(false, half + Extended::kExponentBias, root, roundAndSticky);
+    return {false, half + Extended::kExponentBias, root, roundAndSticky};
 }
+
+void RootsOf(const Unpacked* x, Unrounded* roots, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) roots[i] = RootOf(x[i]);
+}
+
+}  // namespace detail
 
 }  // namespace lccalc

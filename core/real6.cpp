@@ -88,6 +88,7 @@ Real6 Real6::store(Extended value) {
 namespace detail {
 
 Extended RoundThroughReal6(Extended value) {
+    if (RoundThroughReal6InRange(value)) return value;
     const Rounded r = RoundForStore(value);
     return ExtendedOf(r.b, r.negative, r.kept & kFractionMask);
 }

@@ -62,6 +62,29 @@ namespace detail {
 // only loaded again.
 Extended RoundThroughReal6(Extended value);
 
+// The same for the common case, a value whose stored form is neither zero
+// nor too large: rounds value in place and gives true. Gives false, and
+// leaves value as it is, for anything else (RoundThroughReal6 then decides).
+inline bool RoundThroughReal6InRange(Extended& value) {
+    constexpr int kDropped = 64 - 40;  // of the extended significand
+    constexpr std::uint64_t kFirstDropped = std::uint64_t{1} << (kDropped - 1);
+    const std::uint64_t significand = value.significand();
+    if ((significand & Extended::kIntegerBit) == 0) return false;  // zero, subnormal or an encoding to refuse
+    // Only the first dropped bit decides: adding it carries into the kept
+    // bits exactly when the store rounds up.
+    std::uint64_t kept = significand + kFirstDropped;
+    int field = value.exponentField();
+    if (kept < significand) {  // all 40 bits were ones: the next power of two
+        kept = Extended::kIntegerBit;
+        ++field;
+    }
+    const int b = field - Extended::kExponentBias + Real6::kExponentBias;
+    if (b <= 0 || b >= 256) return false;
+    value = Extended::fromBits(static_cast<std::uint16_t>((value.signExponent() & 0x8000) | field),
+                               kept & ~((std::uint64_t{1} << kDropped) - 1));
+    return true;
+}
+
 }  // namespace detail
 
 }  // namespace lccalc

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/arithmetic_fault.h"
 #include "core/power_of_ten.h"
@@ -30,52 +33,53 @@ struct StoreCase {
     Real6 expected;
 };
 
+const StoreCase kStoreCases[] = {
+    {"+0", Extended{}, kZero},
+    {"-0", -Extended{}, kZero},
+    {"1", Pow2(0), kOne},
+    {"-1", -Pow2(0), FromBytes(129, 0, 0, 0, 0, 0x80)},
+    {"1.5", Make(false, 0, 0xC000000000000000), FromBytes(129, 0, 0, 0, 0, 0x40)},
+    {"smallest", Pow2(-128), kSmallest},
+    {"largest", Make(false, 126, TopOnes(40)), kLargest},
+    // (1 - 2^-41) * 2^-128 is the least magnitude that rounds up to 2^-128.
+    {"flush threshold", Make(false, -129, TopOnes(41)), kSmallest},
+    {"negative flush threshold", Make(true, -129, TopOnes(41)), FromBytes(1, 0, 0, 0, 0, 0x80)},
+    {"just below flush threshold", Make(false, -129, TopOnes(41) - 1), kZero},
+    {"negative below threshold keeps no sign", Make(true, -129, TopOnes(41) - 1), kZero},
+    {"subnormal extended", Extended::fromBits(0x8000, 12345), kZero},
+    {"just below overflow", Make(false, 126, TopOnes(41) - 1), kLargest},
+    {"negative just below overflow", Make(true, 126, TopOnes(41) - 1), FromBytes(255, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF)},
+    // Exactly half way between 1 and its neighbour: away from zero.
+    {"half up", Make(false, 0, kLead | (std::uint64_t{1} << 23)), FromBytes(129, 1, 0, 0, 0, 0)},
+    {"half up negative", Make(true, 0, kLead | (std::uint64_t{1} << 23)), FromBytes(129, 1, 0, 0, 0, 0x80)},
+    {"below half", Make(false, 0, kLead | ((std::uint64_t{1} << 23) - 1)), kOne},
+    // 40 ones and a one after them carry into the next power of two.
+    {"carry into exponent", Make(false, 0, TopOnes(41)), FromBytes(130, 0, 0, 0, 0, 0)},
+    // 10^38 rounds to 0x96769950B50D88F4 * 2^63 in extended, and its top 40
+    // bits round down (bit 23 is 0).
+    {"1e38", ScaleByPowerOfTen(Pow2(0), 38), FromBytes(255, 0xB5, 0x50, 0x99, 0x76, 0x16)},
+};
+
+const Extended kOverflowing[] = {
+    Make(false, 126, TopOnes(41)),  // (2 - 2^-40) * 2^126 rounds to 2^127
+    Make(true, 126, TopOnes(41)),
+    Pow2(127),
+    ScaleByPowerOfTen(Pow2(0), 39),
+    -ScaleByPowerOfTen(Pow2(0), 39),
+    Extended::infinity(),
+    Extended::infinity(true),
+    Extended::fromBits(0x7FFF, 0xC000000000000000),  // NaN
+};
+
 TEST(Real6Store, RoundsFlushesAndSaturatesAsDesigned) {
-    const StoreCase cases[] = {
-        {"+0", Extended{}, kZero},
-        {"-0", -Extended{}, kZero},
-        {"1", Pow2(0), kOne},
-        {"-1", -Pow2(0), FromBytes(129, 0, 0, 0, 0, 0x80)},
-        {"1.5", Make(false, 0, 0xC000000000000000), FromBytes(129, 0, 0, 0, 0, 0x40)},
-        {"smallest", Pow2(-128), kSmallest},
-        {"largest", Make(false, 126, TopOnes(40)), kLargest},
-        // (1 - 2^-41) * 2^-128 is the least magnitude that rounds up to 2^-128.
-        {"flush threshold", Make(false, -129, TopOnes(41)), kSmallest},
-        {"negative flush threshold", Make(true, -129, TopOnes(41)), FromBytes(1, 0, 0, 0, 0, 0x80)},
-        {"just below flush threshold", Make(false, -129, TopOnes(41) - 1), kZero},
-        {"negative below threshold keeps no sign", Make(true, -129, TopOnes(41) - 1), kZero},
-        {"subnormal extended", Extended::fromBits(0x8000, 12345), kZero},
-        {"just below overflow", Make(false, 126, TopOnes(41) - 1), kLargest},
-        {"negative just below overflow", Make(true, 126, TopOnes(41) - 1),
-         FromBytes(255, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF)},
-        // Exactly half way between 1 and its neighbour: away from zero.
-        {"half up", Make(false, 0, kLead | (std::uint64_t{1} << 23)), FromBytes(129, 1, 0, 0, 0, 0)},
-        {"half up negative", Make(true, 0, kLead | (std::uint64_t{1} << 23)), FromBytes(129, 1, 0, 0, 0, 0x80)},
-        {"below half", Make(false, 0, kLead | ((std::uint64_t{1} << 23) - 1)), kOne},
-        // 40 ones and a one after them carry into the next power of two.
-        {"carry into exponent", Make(false, 0, TopOnes(41)), FromBytes(130, 0, 0, 0, 0, 0)},
-        // 10^38 rounds to 0x96769950B50D88F4 * 2^63 in extended, and its top 40
-        // bits round down (bit 23 is 0).
-        {"1e38", ScaleByPowerOfTen(Pow2(0), 38), FromBytes(255, 0xB5, 0x50, 0x99, 0x76, 0x16)},
-    };
-    for (const StoreCase& c : cases) {
+    for (const StoreCase& c : kStoreCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Real6::store(c.input), c.expected);
     }
 }
 
 TEST(Real6Store, FaultsWithoutWritingAnything) {
-    const Extended overflowing[] = {
-        Make(false, 126, TopOnes(41)),  // (2 - 2^-40) * 2^126 rounds to 2^127
-        Make(true, 126, TopOnes(41)),
-        Pow2(127),
-        ScaleByPowerOfTen(Pow2(0), 39),
-        -ScaleByPowerOfTen(Pow2(0), 39),
-        Extended::infinity(),
-        Extended::infinity(true),
-        Extended::fromBits(0x7FFF, 0xC000000000000000),  // NaN
-    };
-    for (const Extended x : overflowing) {
+    for (const Extended x : kOverflowing) {
         SCOPED_TRACE(BitsText(x));
         Real6 destination = kOne;
         try {
@@ -107,6 +111,46 @@ TEST(Real6RoundTrip, StoreAfterLoadIsTheIdentity) {
         if (bytes[0] == 0) bytes = {};  // the one zero a store writes
         const Real6 r = Real6::fromBytes(bytes);
         ASSERT_EQ(Real6::store(r.load()), r) << i;
+    }
+}
+
+// The bits of the value that f gives, or the kind of its fault.
+template <typename F>
+std::string OutcomeOf(F f) {
+    try {
+        return BitsText(f());
+    } catch (const ArithmeticFault& fault) {
+        return "fault " + std::to_string(static_cast<int>(fault.kind()));
+    }
+}
+
+// The search's shortcut for a value that is stored only to be loaded again:
+// the same bits as the store and the load, the same fault, at every edge of
+// the range and for the encodings a store refuses or flushes.
+TEST(Real6RoundThrough, IsAStoreAndALoad) {
+    std::vector<Extended> values;
+    for (const StoreCase& c : kStoreCases) values.push_back(c.input);
+    for (const Extended x : kOverflowing) values.push_back(x);
+    values.push_back(Extended::fromBits(0x0000, kLead | 5));                     // pseudo-denormal
+    values.push_back(Extended::fromBits(0x3FFF, kLead >> 1));                    // unnormal
+    values.push_back(Extended::fromBits(0x7FFF, 0));                             // pseudo-infinity
+    values.push_back(Make(false, 126, TopOnes(40) | (std::uint64_t{1} << 23)));  // rounds up to 2^127
+    values.push_back(Make(true, -129, TopOnes(64)));                             // rounds up to -2^-128
+    constexpr std::uint64_t kSeed = 77;
+    SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    std::mt19937_64 rng(kSeed);
+    for (int i = 0; i < 100000; ++i) {
+        // Exponents at both ends of the stored range and in between; every
+        // other significand ends in ones, for the carry into the exponent.
+        const int ends[] = {-131, -130, -129, -128, -127, 0, 125, 126, 127, 128};
+        const int e = ends[rng() % std::size(ends)];
+        const std::uint64_t sig = kLead | (i % 2 == 0 ? rng() : TopOnes(1 + static_cast<int>(rng() % 63)));
+        values.push_back(Make((rng() & 1) != 0, e, sig));
+    }
+    for (const Extended x : values) {
+        ASSERT_EQ(OutcomeOf([x] { return detail::RoundThroughReal6(x); }),
+                  OutcomeOf([x] { return Real6::store(x).load(); }))
+            << BitsText(x);
     }
 }
 
