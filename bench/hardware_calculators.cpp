@@ -163,6 +163,8 @@ Field ParseAndStore(std::u32string_view text) {
 
 bool IsPositive(const Field& f) { return f.wellFormed && Load(f.value) > 0; }
 
+// The core's DigitString once more, on long double: it cannot be called,
+// since the core's takes the software extended type.
 std::string DigitString(long double y, int n) {
     constexpr std::int64_t kTenTo18 = 1'000'000'000'000'000'000;
     const std::int64_t t0 = llrintl(y * kTables.ones[17]);

@@ -131,10 +131,9 @@ private:
 
 // The turns of the search's next steps. A step's turns depend on its length
 // alone, not on the steps before, so they are computed some steps ahead. A
-// fault in a step that the
-// search would never reach must not be raised, so a block that faults is
-// thrown away and the search goes on one step at a time, raising what the
-// next step raises.
+// fault in a step that the search would never reach must not be raised, so a
+// block that faults is thrown away and the search goes on one step at a time,
+// raising what the next step raises.
 class TurnsAhead {
 public:
     explicit TurnsAhead(const SearchArithmetic& arithmetic) : arithmetic_(arithmetic) {}

@@ -340,20 +340,20 @@ class AccessibilityTest(PageTest):
 
     def test_forms_are_named_by_caption_and_described_by_hint(self):
         self.open()
-        for spec in FORMS:
-            with self.subTest(form=spec["id"]):
-                form = self.form(spec["id"])
+        for form_texts in FORMS:
+            with self.subTest(form=form_texts["id"]):
+                form = self.form(form_texts["id"])
                 self.assertEqual(form.aria_role, "form")
-                self.assertEqual(form.accessible_name, spec["caption"])
-                self.assertEqual(self.description("#" + spec["id"]), spec["hint"])
+                self.assertEqual(form.accessible_name, form_texts["caption"])
+                self.assertEqual(self.description("#" + form_texts["id"]), form_texts["hint"])
                 fields = form.find_elements(By.TAG_NAME, "input")
-                self.assertEqual(len(fields), len(spec["fields"]))
-                for number, (field, (prompt, unit)) in enumerate(zip(fields, spec["fields"]), start=1):
+                self.assertEqual(len(fields), len(form_texts["fields"]))
+                for number, (field, (prompt, unit)) in enumerate(zip(fields, form_texts["fields"]), start=1):
                     self.assertEqual(field.accessible_name, prompt)
-                    self.assertEqual(self.description("#%s-edit%d" % (spec["id"], number)), unit)
+                    self.assertEqual(self.description("#%s-edit%d" % (form_texts["id"], number)), unit)
                     self.assertEqual(field.get_attribute("value"), "0")
                 button = form.find_element(By.TAG_NAME, "button")
-                self.assertEqual(button.accessible_name, spec["button"])
+                self.assertEqual(button.accessible_name, form_texts["button"])
                 self.assertEqual(form.find_element(By.CSS_SELECTOR, ".result").aria_role, "status")
 
     def test_axe_finds_no_violations_at_either_size(self):
