@@ -11,6 +11,7 @@
 
 #include "ui/assets.h"
 #include "ui/tooltips.h"
+#include "ui/window_accessibility.h"
 
 #if LCCALC_HAVE_XCB
 #include <xcb/xcb.h>
@@ -59,6 +60,7 @@ std::unique_ptr<TooltipController> SetUpApplication(QApplication& app) {
     (void)app;  // taken so that no caller can set up before the application exists
     QApplication::setWindowIcon(ApplicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lccalc.lccalc"));
+    DescribeWindowsToScreenReaders();
     // Not a child of the application: QObject's destructor deletes children
     // after QCoreApplication's has already cleared the instance.
     return std::make_unique<TooltipController>();

@@ -3,7 +3,8 @@
 //   1. EstablishArithmeticEnvironment() (core/arithmetic_environment.h);
 //      DisplayProblem() first makes sure there is a display to open, since
 //      Qt would abort without one;
-//   2. the QApplication, then SetUpApplication(): the application icon and
+//   2. the QApplication, then SetUpApplication(): the application icon, the
+//      windows' description to screen readers (ui/window_accessibility.h) and
 //      the tooltips with their timings (ui/tooltips.h), whose controller
 //      main() holds until the windows are gone and before the application is;
 //   3. the application title (ApplicationTitle(), ui/window_look.h), which

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """Drives the built lccalc program as a user does, from start to exit.
 
-    drive_lccalc.py LCCALC_BINARY SCENARIO
+    drive_lccalc.py [--wayland] LCCALC_BINARY SCENARIO
 
-Runs on a display of its own with a window manager (tests/ui/with_window_manager.sh)
-inside a session bus (dbus-run-session). The pointer and the keys go through
-XTEST (xdotool); what is shown is read from the X server (xwininfo, xprop,
-import) and, where a text must be read, through the accessibility bus the way
-a screen reader reads it (AT-SPI). Nothing calls into the program.
+Runs inside a session bus (dbus-run-session), either on an X display of its
+own with a window manager (tests/ui/with_window_manager.sh), where the
+pointer and the keys go through XTEST (xdotool) and what is shown is read
+from the X server (xwininfo, import); or, with --wayland, on a headless
+Wayland compositor (tests/e2e/with_sway.sh, wayland_desktop.py). Where a text
+must be read, it is read through the accessibility bus the way a screen
+reader reads it (AT-SPI), which also tells each window's role and the
+events a screen reader hears. Nothing calls into the program.
 
 Every scenario starts the program afresh and ends it by one of the ways a user
 leaves it; the process must then end with exit status 0 and must have written
@@ -38,7 +41,8 @@ def speed_button_point(top):
 
 
 SPEED_BUTTONS = {1: 9, 2: 45, 3: 81, 4: 117, 5: 153}
-EXIT_POINT = (PANEL1[0] + 9 + 30, PANEL1[1] + 189 + 15)
+EXIT_RECT = (PANEL1[0] + 9, PANEL1[1] + 189, 328, 30)
+EXIT_POINT = (EXIT_RECT[0] + 30, EXIT_RECT[1] + 15)
 
 
 class Calculator:
@@ -74,7 +78,6 @@ CALCULATORS = [
 class Failure(Exception):
     pass
 
-
 def run(*command, check=True):
     done = subprocess.run(command, capture_output=True, text=True)
     if check and done.returncode != 0:
@@ -93,87 +96,108 @@ def wait_for(what, predicate, timeout=15.0):
         time.sleep(0.05)
 
 
+def point_outside(rect, avoid):
+    """A point of `rect` (x, y, width, height) that lies outside `avoid`,
+    trying the middle row from left to right; raises when `avoid` covers the row."""
+    x, y, width, height = rect
+    ax, ay, aw, ah = avoid
+    middle = y + height // 2
+    for px in range(x + 4, x + width - 4, 4):
+        if not (ax <= px < ax + aw and ay <= middle < ay + ah):
+            return px, middle
+    raise Failure(f"{rect} is covered by {avoid}: nothing of it can be clicked")
+
+
 # ---------------------------------------------------------------- the X server
 
-def windows_named(title):
-    out = run("xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$", check=False)
-    return [int(w) for w in out.split()]
+class X11Desktop:
+    """Windows, pointer and keys on the X server (XTEST through xdotool)."""
+
+    name = "X11"
+
+    def windows_named(self, title):
+        out = run("xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$", check=False)
+        return [int(w) for w in out.split()]
+
+    def window_named(self, title, timeout=15.0):
+        return wait_for(f"a window captioned {title!r}", lambda: self.windows_named(title), timeout)[0]
+
+    def _info(self, window):
+        return run("xwininfo", "-id", str(window), check=False)
+
+    def is_viewable(self, window):
+        return "Map State: IsViewable" in self._info(window)
+
+    def client_rect(self, window):
+        """The client area on the screen: x, y, width, height."""
+        info = self._info(window)
+        found = [re.search(pattern, info) for pattern in
+                 (r"Absolute upper-left X:\s+(-?\d+)", r"Absolute upper-left Y:\s+(-?\d+)",
+                  r"Width:\s+(\d+)", r"Height:\s+(\d+)")]
+        if not all(found):
+            raise Failure(f"window {window:#x} has no geometry: {info.strip()}")
+        return tuple(int(f.group(1)) for f in found)
+
+    def active_window(self):
+        out = run("xdotool", "getactivewindow", check=False).strip()
+        return int(out) if out.isdigit() else None
+
+    def activate(self, window):
+        run("xdotool", "windowactivate", "--sync", str(window))
+        wait_for(f"window {window:#x} to become active", lambda: self.active_window() == window)
+
+    def _frame_of(self, window):
+        """The window manager's frame around a top-level window (the window itself without one)."""
+        info = run("xwininfo", "-tree", "-id", str(window), check=False)
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", info)
+        root = re.search(r"Root window id: (0x[0-9a-f]+)", info)
+        if parent and root and parent.group(1) != root.group(1):
+            return int(parent.group(1), 16)
+        return window
+
+    def pointer_over(self, window):
+        """Whether the pointer is over the window (over its frame, as X reports it): no other window covers it there."""
+        out = run("xdotool", "getmouselocation", "--shell")
+        found = re.search(r"WINDOW=(\d+)", out)
+        return bool(found) and int(found.group(1)) in (window, self._frame_of(window))
+
+    def move_pointer(self, window, point):
+        x, y = self.client_rect(window)[:2]
+        run("xdotool", "mousemove", str(x + point[0]), str(y + point[1]))
+
+    def press_pointer(self):
+        run("xdotool", "click", "1")
+
+    def key(self, *keys):
+        run("xdotool", "key", "--clearmodifiers", *keys)
+
+    def type_text(self, text):
+        run("xdotool", "type", "--delay", "2", text)
+
+    def close_request(self, window):
+        # What the window manager sends when its close box is clicked.
+        run("wmctrl", "-i", "-c", hex(window))
+
+    def alt_f4(self, window):
+        self.activate(window)
+        self.key("alt+F4")
+
+    def screenshot_rgb(self, window):
+        """The window's pixels as (width, height, bytes of R, G, B)."""
+        width, height = self.client_rect(window)[2:]
+        pixels = subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"],
+                                capture_output=True, check=True).stdout
+        if len(pixels) != width * height * 3:
+            raise Failure(f"screenshot of {window:#x}: {len(pixels)} bytes for {width}x{height}")
+        return width, height, pixels
 
 
-def window_named(title, timeout=15.0):
-    return wait_for(f"a window captioned {title!r}", lambda: windows_named(title), timeout)[0]
-
-
-def window_info(window):
-    return run("xwininfo", "-id", str(window), check=False)
-
-
-def is_viewable(window):
-    return "Map State: IsViewable" in window_info(window)
-
-
-def client_origin(window):
-    info = window_info(window)
-    x = re.search(r"Absolute upper-left X:\s+(-?\d+)", info)
-    y = re.search(r"Absolute upper-left Y:\s+(-?\d+)", info)
-    if not (x and y):
-        raise Failure(f"window {window:#x} has no geometry: {info.strip()}")
-    return int(x.group(1)), int(y.group(1))
-
-
-def active_window():
-    out = run("xdotool", "getactivewindow", check=False).strip()
-    return int(out) if out.isdigit() else None
-
-
-def activate(window):
-    run("xdotool", "windowactivate", "--sync", str(window))
-    wait_for(f"window {window:#x} to become active", lambda: active_window() == window)
-
-
-def frame_of(window):
-    """The window manager's frame around a top-level window (the window itself without one)."""
-    info = run("xwininfo", "-tree", "-id", str(window), check=False)
-    parent = re.search(r"Parent window id: (0x[0-9a-f]+)", info)
-    root = re.search(r"Root window id: (0x[0-9a-f]+)", info)
-    if parent and root and parent.group(1) != root.group(1):
-        return int(parent.group(1), 16)
-    return window
-
-
-def pointer_over(window):
-    """Whether the pointer is over the window (over its frame, as X reports it): no other window covers it there."""
-    out = run("xdotool", "getmouselocation", "--shell")
-    found = re.search(r"WINDOW=(\d+)", out)
-    return bool(found) and int(found.group(1)) in (window, frame_of(window))
-
-
-def click(window, point):
-    """A left click at `point` of the window's client area, as the pointer does it."""
-    x, y = client_origin(window)
-    run("xdotool", "mousemove", str(x + point[0]), str(y + point[1]))
-    wait_for(f"the pointer over window {window:#x}", lambda: pointer_over(window), 5.0)
-    run("xdotool", "click", "1")
-
-
-def key(*keys):
-    run("xdotool", "key", "--clearmodifiers", *keys)
-
-
-def type_text(text):
-    run("xdotool", "type", "--delay", "2", text)
-
-
-def screenshot_rgb(window):
-    """The window's pixels as (width, height, bytes of R, G, B)."""
-    info = window_info(window)
-    width = int(re.search(r"Width:\s+(\d+)", info).group(1))
-    height = int(re.search(r"Height:\s+(\d+)", info).group(1))
-    pixels = subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"],
-                            capture_output=True, check=True).stdout
-    if len(pixels) != width * height * 3:
-        raise Failure(f"screenshot of {window:#x}: {len(pixels)} bytes for {width}x{height}")
-    return width, height, pixels
+def click(desk, window, point):
+    """A left click at `point` of the window's client area, as the pointer
+    does it; fails unless the pointer is then over that window."""
+    desk.move_pointer(window, point)
+    wait_for(f"the pointer over window {window:#x}", lambda: desk.pointer_over(window), 5.0)
+    desk.press_pointer()
 
 
 def pixel(shot, x, y):
@@ -226,9 +250,9 @@ class Program:
         return False
 
 
-def main_window(program):
-    window = window_named(MAIN_CAPTION)
-    wait_for("the main window to be viewable", lambda: is_viewable(window))
+def main_window(desk, program):
+    window = desk.window_named(MAIN_CAPTION)
+    wait_for("the main window to be viewable", lambda: desk.is_viewable(window))
     if not program.running():
         raise Failure(f"the program ended at start-up: {program.stderr()}")
     return window
@@ -255,21 +279,21 @@ def expect_clean_exit(program, how):
         raise Failure(f"{how}: standard error is not empty:\n{errors}")
 
 
-def show_calculator(main, calc):
+def show_calculator(desk, main, calc):
     """Clicks the calculator's speed button and waits until its window is shown and active."""
-    activate(main)
-    click(main, speed_button_point(SPEED_BUTTONS[calc.button]))
-    window = window_named(calc.caption)
-    wait_for(f"{calc.caption!r} to be viewable", lambda: is_viewable(window))
-    wait_for(f"{calc.caption!r} to become active", lambda: active_window() == window)
+    desk.activate(main)
+    click(desk, main, speed_button_point(SPEED_BUTTONS[calc.button]))
+    window = desk.window_named(calc.caption)
+    wait_for(f"{calc.caption!r} to be viewable", lambda: desk.is_viewable(window))
+    wait_for(f"{calc.caption!r} to become active", lambda: desk.active_window() == window)
     return window
 
 
-def fill_fields(window, texts, calc):
+def fill_fields(desk, window, texts, calc):
     for place, text in zip(calc.fields, texts):
-        click(window, (place[0] + 40, place[1] + 8))
-        key("ctrl+a", "BackSpace")
-        type_text(text)
+        click(desk, window, (place[0] + 40, place[1] + 8))
+        desk.key("ctrl+a", "BackSpace")
+        desk.type_text(text)
 
 
 def button_point(calc):
@@ -277,30 +301,51 @@ def button_point(calc):
     return left + width // 4, top + height // 2
 
 
-def dismiss_box():
+def dismiss_box(desk):
     """Waits for a box captioned with the application title and dismisses it with Enter."""
-    box = window_named(APPLICATION_TITLE)
-    wait_for("the box to become active", lambda: active_window() == box)
-    key("Return")
-    wait_for("the box to go", lambda: not windows_named(APPLICATION_TITLE))
+    box = desk.window_named(APPLICATION_TITLE)
+    wait_for("the box to become active", lambda: desk.active_window() == box)
+    desk.key("Return")
+    wait_for("the box to go", lambda: not desk.windows_named(APPLICATION_TITLE))
     return box
 
 
 # ------------------------------------------------------------- accessibility
 
-class Accessibility:
-    """Reads texts of the program's windows from the accessibility bus."""
+BUS_LAUNCHER = ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]
+NAME_CHANGE = "object:property-change:accessible-name"
+# What a screen reader listens to while the windows are used.
+HEARD_EVENTS = [NAME_CHANGE, "window:activate", "window:create"]
 
-    def __init__(self):
-        self.launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        import pyatspi  # noqa: E402 (only where the bus runs)
-        self.atspi = pyatspi
-        wait_for("the accessibility bus", self._bus_answers, 15.0)
+
+class Accessibility:
+    """The accessibility bus as a screen reader uses it: the tree of the
+    program's windows, read by role and name, and the events it sends."""
+
+    def __init__(self, launcher=BUS_LAUNCHER, answers=None, timeout=15.0):
+        self.launcher = subprocess.Popen(launcher, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            import gi  # noqa: E402 (only where the bus runs)
+            gi.require_version("Atspi", "2.0")
+            from gi.repository import Atspi, GLib
+            self.atspi, self.glib = Atspi, GLib
+            wait_for("the accessibility bus", answers or self._bus_answers, timeout)
+            self.heard = []
+            self.listener = Atspi.EventListener.new(self._hear)
+            for event in HEARD_EVENTS:
+                self.listener.register(event)
+        except BaseException:
+            # Nothing else would stop it: __exit__ runs only for a bus that started.
+            self._stop_launcher()
+            raise
+
+    def _stop_launcher(self):
+        self.launcher.terminate()
+        self.launcher.wait()
 
     def _bus_answers(self):
         try:
-            self.atspi.Registry.getDesktop(0).childCount
+            self.atspi.get_desktop(0).get_child_count()
             return True
         except Exception:
             return False
@@ -309,76 +354,89 @@ class Accessibility:
         return self
 
     def __exit__(self, *exc):
-        self.launcher.terminate()
-        self.launcher.wait()
+        self._stop_launcher()
         return False
 
+    def _hear(self, event):
+        source = event.source
+        self.heard.append((event.type, self.role_of(source), source.get_name(), event.detail1))
+
+    def pump(self):
+        """Delivers the events that have arrived."""
+        context = self.glib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+    def role_of(self, node):
+        # By the role's number: its name differs between releases of the
+        # accessibility library ("push button" earlier, "button" now).
+        return node.get_role().value_nick.replace("-", " ")
+
+    def role_is(self, node, *names):
+        return node.get_role() in [getattr(self.atspi.Role, name) for name in names]
+
     def _application(self):
-        desktop = self.atspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "lccalc":
+        desktop = self.atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == "lccalc":
                 return app
         return None
 
     def _top_level(self, caption):
-        # Qt gives a plain top-level widget the role "filler" and a box
-        # "dialog": the caption, not the role, tells the windows apart.
         app = self._application()
         if app is None:
             return None
-        for i in range(app.childCount):
-            child = app.getChildAtIndex(i)
-            if child is not None and child.name == caption:
+        for i in range(app.get_child_count()):
+            child = app.get_child_at_index(i)
+            if child is not None and child.get_name() == caption:
                 return child
         return None
 
     def window(self, caption):
         return wait_for(f"{caption!r} on the accessibility bus", lambda: self._top_level(caption))
 
+    def _descendants(self, node, depth=0):
+        if node is None or depth > 12:
+            return
+        yield node
+        for i in range(node.get_child_count()):
+            yield from self._descendants(node.get_child_at_index(i), depth + 1)
+
     def push_button_names(self, caption):
-        names = []
-
-        def collect(node, depth=0):
-            if node is None or depth > 12:
-                return
-            if node.getRoleName() == "push button":
-                names.append(node.name)
-            for i in range(node.childCount):
-                collect(node.getChildAtIndex(i), depth + 1)
-
-        collect(self.window(caption))
-        return names
+        return [node.get_name() for node in self._descendants(self.window(caption))
+                if self.role_is(node, "PUSH_BUTTON")]
 
     def texts(self, caption):
-        found = []
+        return [node.get_name() for node in self._descendants(self.window(caption)) if node.get_name()]
 
-        def collect(node, depth=0):
-            if node is None or depth > 12:
-                return
-            if node.name:
-                found.append(node.name)
-            for i in range(node.childCount):
-                collect(node.getChildAtIndex(i), depth + 1)
+    def expect_window_role(self, caption, *roles):
+        node = self.window(caption)
+        if not self.role_is(node, *roles):
+            raise Failure(f"{caption!r} has the role {self.role_of(node)!r}, not {' or '.join(roles).lower()}")
+        return self.role_of(node)
 
-        collect(self.window(caption))
-        return found
+    def name_changes_to(self, name):
+        """The name-change events heard so far that announce `name` on a push button."""
+        self.pump()
+        return [event for event in self.heard
+                if event[0] == NAME_CHANGE and event[1] == "push button" and event[2] == name]
 
 
 # --------------------------------------------------------------- scenarios
 
-def scenario_start(binary):
+def scenario_start(desk, binary):
     """The main window is shown and painted; standard error holds only the shown report."""
     with Program(binary, {"LCCALC_REPORT_SHOWN": "1"}) as program:
-        main = main_window(program)
+        main = main_window(desk, program)
         for calc in CALCULATORS:
-            if windows_named(calc.caption):
+            if desk.windows_named(calc.caption):
                 raise Failure(f"{calc.caption!r} is shown at start")
 
         # Painted: the face colour of the panels, the captions' colours and
         # the picture, each where it is designed to be.
         def painted():
-            shot = screenshot_rgb(main)
+            shot = desk.screenshot_rgb(main)
             colours = {pixel(shot, x, y) for y in range(0, shot[1], 2) for x in range(0, shot[0], 2)}
             maroon_text = any(pixel(shot, x, y) == (128, 0, 0) for y in range(198, 228) for x in range(18, 346))
             blue_text = any(pixel(shot, x, y) == (0, 0, 255) for y in range(18, 48) for x in range(18, 147))
@@ -388,60 +446,65 @@ def scenario_start(binary):
         lines = program.stderr().splitlines()
         if not lines or not all(re.fullmatch(r"lccalc: shown \d+", line) for line in lines) or len(lines) != 1:
             raise Failure(f"standard error at start: {lines!r}")
-        activate(main)
-        click(main, EXIT_POINT)
+        desk.activate(main)
+        click(desk, main, EXIT_POINT)
         status = program.wait_for_exit()
         if status != 0 or len(program.stderr().splitlines()) != 1:
             raise Failure(f"after start: exit status {describe_status(status)}, standard error {program.stderr()!r}")
         print(f"  start, then Выход: exit status {describe_status(status)}")
 
 
-def scenario_calculators(binary):
+def scenario_calculators(desk, binary):
     """Each speed button shows its window; a valid input gives its result, an
-    invalid one the invalid-input box; then Выход with all five shown."""
+    invalid one the invalid-input box; then Выход with all five shown. A
+    screen reader is told that each is a window, that the box is a dialog or
+    an alert, and hears each result as the button's new name."""
     with Accessibility() as bus, Program(binary, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}) as program:
-        main = main_window(program)
+        main = main_window(desk, program)
+        print(f"  {MAIN_CAPTION}: role {bus.expect_window_role(MAIN_CAPTION, 'FRAME')!r}")
         for calc in CALCULATORS:
-            window = show_calculator(main, calc)
+            window = show_calculator(desk, main, calc)
+            print(f"  {calc.caption}: role {bus.expect_window_role(calc.caption, 'FRAME')!r}")
             start_caption = bus.push_button_names(calc.caption)
-            fill_fields(window, calc.example, calc)
-            click(window, button_point(calc))
-            wait_for(f"{calc.caption!r} to show {calc.result!r}",
-                     lambda: calc.result in bus.push_button_names(calc.caption))
+            fill_fields(desk, window, calc.example, calc)
+            click(desk, window, button_point(calc))
+            heard = wait_for(f"the name change to {calc.result!r} on the accessibility bus",
+                             lambda: bus.name_changes_to(calc.result))
+            if calc.result not in bus.push_button_names(calc.caption):
+                raise Failure(f"{calc.caption!r} does not show {calc.result!r}: {bus.push_button_names(calc.caption)}")
             shown = [name for name in bus.push_button_names(calc.caption) if name not in start_caption]
-            print(f"  {calc.caption}: {' / '.join(calc.example)} -> {shown}")
+            print(f"  {calc.caption}: {' / '.join(calc.example)} -> {shown}, heard {heard[0][:3]}")
 
-            fill_fields(window, ["abc"] + calc.example[1:], calc)
-            click(window, button_point(calc))
-            box = window_named(APPLICATION_TITLE)
+            fill_fields(desk, window, ["abc"] + calc.example[1:], calc)
+            click(desk, window, button_point(calc))
+            box = desk.window_named(APPLICATION_TITLE)
             texts = bus.texts(APPLICATION_TITLE)
             if INVALID_INPUT not in texts:
                 raise Failure(f"the box shows {texts!r}, not {INVALID_INPUT!r}")
-            dismiss_box()
-            if not is_viewable(window) or not program.running():
+            box_role = bus.expect_window_role(APPLICATION_TITLE, "DIALOG", "ALERT")
+            dismiss_box(desk)
+            if not desk.is_viewable(window) or not program.running():
                 raise Failure(f"{calc.caption!r} is gone after the box")
-            print(f"  {calc.caption}: abc -> box {INVALID_INPUT!r}, dismissed (box {box:#x})")
+            print(f"  {calc.caption}: abc -> box {INVALID_INPUT!r} (role {box_role!r}), dismissed (box {box:#x})")
         for calc in CALCULATORS:
-            if not is_viewable(window_named(calc.caption)):
+            if not desk.is_viewable(desk.window_named(calc.caption)):
                 raise Failure(f"{calc.caption!r} is not shown before Выход")
-        activate(main)
-        click(main, EXIT_POINT)
+        desk.activate(main)
+        click(desk, main, EXIT_POINT)
         expect_clean_exit(program, "Выход with all five windows shown, accessibility bus on")
 
 
-def leave_by_exit_button(main):
-    activate(main)
-    click(main, EXIT_POINT)
+def leave_by_exit_button(desk, main):
+    desk.activate(main)
+    click(desk, main, EXIT_POINT)
 
 
-def leave_by_close_request(main):
-    # What the window manager sends when its close box is clicked.
-    run("wmctrl", "-i", "-c", hex(main))
+def leave_by_close_request(desk, main):
+    desk.close_request(main)
 
 
-def leave_by_alt_f4(main):
-    activate(main)
-    key("alt+F4")
+def leave_by_alt_f4(desk, main):
+    desk.alt_f4(main)
 
 
 # The ways out: how many calculation windows are shown first, and how the
@@ -454,65 +517,84 @@ EXITS = {
 }
 
 
-def scenario_exit(binary, shown, leave, how):
+def scenario_exit(desk, binary, shown, leave, how):
     with Program(binary) as program:
-        main = main_window(program)
+        main = main_window(desk, program)
         for calc in CALCULATORS[:shown]:
-            show_calculator(main, calc)
-        leave(main)
+            show_calculator(desk, main, calc)
+        leave(desk, main)
         expect_clean_exit(program, how)
 
 
-def scenario_modal_box(binary):
+def click_exit_under_box(desk, main, box):
+    """Clicks Выход where the box does not cover it. The pointer must then
+    be over the main window, or the click would test nothing."""
+    box_rect = desk.client_rect(box)
+    main_x, main_y = desk.client_rect(main)[:2]
+    exit_rect = (main_x + EXIT_RECT[0], main_y + EXIT_RECT[1], EXIT_RECT[2], EXIT_RECT[3])
+    x, y = point_outside(exit_rect, box_rect)
+    click(desk, main, (x - main_x, y - main_y))
+
+
+def scenario_modal_box(desk, binary):
     """While the box is up the main window takes no input; once it is
     dismissed, Выход ends the program cleanly."""
     with Program(binary) as program:
-        main = main_window(program)
+        main = main_window(desk, program)
         calc = CALCULATORS[0]
-        window = show_calculator(main, calc)
-        fill_fields(window, ["abc", "100"], calc)
-        click(window, button_point(calc))
-        box = window_named(APPLICATION_TITLE)
-        wait_for("the box to become active", lambda: active_window() == box)
+        window = show_calculator(desk, main, calc)
+        fill_fields(desk, window, ["abc", "100"], calc)
+        click(desk, window, button_point(calc))
+        box = desk.window_named(APPLICATION_TITLE)
+        wait_for("the box to become active", lambda: desk.active_window() == box)
 
         # Выход while the box is up: nothing happens.
-        x, y = client_origin(main)
-        run("xdotool", "mousemove", str(x + EXIT_POINT[0]), str(y + EXIT_POINT[1]))
-        time.sleep(0.2)
-        if pointer_over(main):
-            run("xdotool", "click", "1")
+        click_exit_under_box(desk, main, box)
         time.sleep(0.5)
-        if not program.running() or not windows_named(APPLICATION_TITLE):
+        if not program.running() or not desk.windows_named(APPLICATION_TITLE):
             raise Failure("Выход worked while the box was up")
 
-        dismiss_box()
-        if not is_viewable(main) or not is_viewable(window):
+        dismiss_box(desk)
+        if not desk.is_viewable(main) or not desk.is_viewable(window):
             raise Failure("a window went with the box")
-        activate(main)
-        click(main, EXIT_POINT)
+        desk.activate(main)
+        click(desk, main, EXIT_POINT)
         expect_clean_exit(program, "Выход after the invalid-input box was dismissed")
 
 
 SCENARIOS = {
     "start": scenario_start,
     "calculators": scenario_calculators,
-    **{name: (lambda binary, way=way: scenario_exit(binary, *way)) for name, way in EXITS.items()},
+    **{name: (lambda desk, binary, way=way: scenario_exit(desk, binary, *way)) for name, way in EXITS.items()},
     "modal-box": scenario_modal_box,
 }
 
 
+def desktop(name):
+    if name == "wayland":
+        from wayland_desktop import WaylandDesktop
+        return WaylandDesktop()
+    return X11Desktop()
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in SCENARIOS:
-        print(f"usage: drive_lccalc.py LCCALC_BINARY {{{','.join(SCENARIOS)}}}", file=sys.stderr)
+    arguments = sys.argv[1:]
+    on = "x11"
+    if arguments[:1] == ["--wayland"]:
+        on, arguments = "wayland", arguments[1:]
+    if len(arguments) != 2 or arguments[1] not in SCENARIOS:
+        print(f"usage: drive_lccalc.py [--wayland] LCCALC_BINARY {{{','.join(SCENARIOS)}}}", file=sys.stderr)
         return 64
-    binary, scenario = sys.argv[1], sys.argv[2]
-    print(f"{scenario}: {binary} on {os.environ.get('DISPLAY')}")
+    binary, scenario = arguments
+    desk = desktop(on)
+    where = os.environ.get("WAYLAND_DISPLAY") if on == "wayland" else os.environ.get("DISPLAY")
+    print(f"{scenario}: {binary} on {desk.name} {where}")
     try:
-        SCENARIOS[scenario](binary)
+        SCENARIOS[scenario](desk, binary)
     except Failure as failure:
-        print(f"FAILED: {scenario}: {failure}", file=sys.stderr)
+        print(f"FAILED: {scenario} ({desk.name}): {failure}", file=sys.stderr)
         return 1
-    print(f"passed: {scenario}")
+    print(f"passed: {scenario} ({desk.name})")
     return 0
 
 

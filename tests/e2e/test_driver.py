@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""The end-to-end driver's own safeguards, which the scenarios rely on to
+fail rather than pass without testing."""
+
+import os
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import drive_lccalc as drive  # noqa: E402
+
+
+class PointOutsideTest(unittest.TestCase):
+    RECT = (100, 200, 328, 30)
+
+    def test_points_clear_of_the_box(self):
+        cases = [
+            ("box elsewhere", (600, 600, 50, 50)),
+            ("box over the left part", (90, 190, 150, 60)),
+            ("box over the right part", (300, 150, 400, 200)),
+            ("box over the middle", (200, 100, 100, 300)),
+        ]
+        for what, box in cases:
+            with self.subTest(what):
+                x, y = drive.point_outside(self.RECT, box)
+                self.assertTrue(100 <= x < 428 and 200 <= y < 230, (x, y))
+                bx, by, bw, bh = box
+                self.assertFalse(bx <= x < bx + bw and by <= y < by + bh, (x, y))
+
+    def test_a_covered_button_fails(self):
+        with self.assertRaises(drive.Failure):
+            drive.point_outside(self.RECT, (50, 150, 500, 200))
+
+
+class NeverOver:
+    """A desktop where another window is always under the pointer."""
+
+    def __init__(self):
+        self.pressed = 0
+
+    def move_pointer(self, window, point):
+        pass
+
+    def pointer_over(self, window):
+        return False
+
+    def press_pointer(self):
+        self.pressed += 1
+
+
+class ClickTest(unittest.TestCase):
+    def test_no_click_lands_elsewhere(self):
+        desk = NeverOver()
+        with self.assertRaises(drive.Failure):
+            drive.click(desk, 0x1234, (10, 10))
+        self.assertEqual(desk.pressed, 0)
+
+
+class LauncherTest(unittest.TestCase):
+    """A bus that never answers: the launcher started for it must not outlive the failure."""
+
+    def test_launcher_stopped_when_the_bus_does_not_answer(self):
+        started = []
+        real_popen = subprocess.Popen
+
+        def recording_popen(*args, **kwargs):
+            process = real_popen(*args, **kwargs)
+            started.append(process)
+            return process
+
+        drive.subprocess.Popen = recording_popen
+        try:
+            with self.assertRaises(drive.Failure):
+                drive.Accessibility(launcher=["sleep", "600"], answers=lambda: False, timeout=0.3)
+        finally:
+            drive.subprocess.Popen = real_popen
+        self.assertEqual(len(started), 1)
+        self.assertIsNotNone(started[0].poll(), "the launcher is still running")
+
+
+if __name__ == "__main__":
+    unittest.main()
