@@ -572,6 +572,8 @@ SCENARIOS = {
 
 def desktop(name):
     if name == "wayland":
+        # One module under both names, so that both speak of one Failure.
+        sys.modules.setdefault("drive_lccalc", sys.modules[__name__])
         from wayland_desktop import WaylandDesktop
         return WaylandDesktop()
     return X11Desktop()
