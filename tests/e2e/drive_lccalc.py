@@ -359,7 +359,7 @@ class Accessibility:
 
     def _hear(self, event):
         source = event.source
-        self.heard.append((event.type, self.role_of(source), source.get_name(), event.detail1))
+        self.heard.append((event.type, source.get_role(), source.get_name()))
 
     def pump(self):
         """Delivers the events that have arrived."""
@@ -367,10 +367,11 @@ class Accessibility:
         while context.iteration(False):
             pass
 
+    # Roles are compared by number: their names differ between releases of
+    # the accessibility library ("push button" earlier, "button" now).
     def role_of(self, node):
-        # By the role's number: its name differs between releases of the
-        # accessibility library ("push button" earlier, "button" now).
-        return node.get_role().value_nick.replace("-", " ")
+        """The role's name, for messages only."""
+        return self.atspi.role_get_name(node.get_role())
 
     def role_is(self, node, *names):
         return node.get_role() in [getattr(self.atspi.Role, name) for name in names]
@@ -416,11 +417,15 @@ class Accessibility:
             raise Failure(f"{caption!r} has the role {self.role_of(node)!r}, not {' or '.join(roles).lower()}")
         return self.role_of(node)
 
+    def heard_so_far(self):
+        self.pump()
+        return [(kind, self.atspi.role_get_name(role), text) for kind, role, text in self.heard]
+
     def name_changes_to(self, name):
         """The name-change events heard so far that announce `name` on a push button."""
         self.pump()
-        return [event for event in self.heard
-                if event[0] == NAME_CHANGE and event[1] == "push button" and event[2] == name]
+        return [(kind, self.atspi.role_get_name(role), text) for kind, role, text in self.heard
+                if kind == NAME_CHANGE and role == self.atspi.Role.PUSH_BUTTON and text == name]
 
 
 # --------------------------------------------------------------- scenarios
@@ -468,12 +473,15 @@ def scenario_calculators(desk, binary):
             start_caption = bus.push_button_names(calc.caption)
             fill_fields(desk, window, calc.example, calc)
             click(desk, window, button_point(calc))
-            heard = wait_for(f"the name change to {calc.result!r} on the accessibility bus",
-                             lambda: bus.name_changes_to(calc.result))
+            try:
+                heard = wait_for(f"the name change to {calc.result!r} on the accessibility bus",
+                                 lambda: bus.name_changes_to(calc.result))
+            except Failure as failure:
+                raise Failure(f"{failure}; heard {bus.heard_so_far()}") from None
             if calc.result not in bus.push_button_names(calc.caption):
                 raise Failure(f"{calc.caption!r} does not show {calc.result!r}: {bus.push_button_names(calc.caption)}")
             shown = [name for name in bus.push_button_names(calc.caption) if name not in start_caption]
-            print(f"  {calc.caption}: {' / '.join(calc.example)} -> {shown}, heard {heard[0][:3]}")
+            print(f"  {calc.caption}: {' / '.join(calc.example)} -> {shown}, heard {heard[0]}")
 
             fill_fields(desk, window, ["abc"] + calc.example[1:], calc)
             click(desk, window, button_point(calc))
