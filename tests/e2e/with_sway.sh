@@ -40,7 +40,7 @@ trap cleanup EXIT
 
 cat >"$scratch/config" <<'CONFIG'
 xwayland disable
-output HEADLESS-1 mode 1024x768 position 0 0 scale 1
+output HEADLESS-1 mode --custom 1024x768@60Hz position 0 0 scale 1
 focus_follows_mouse no
 bindsym Mod1+F4 kill
 CONFIG
