@@ -4,11 +4,13 @@ Wayland lets no client read another's windows or move the pointer, so what
 a user sees and does goes through the compositor: its control socket
 (swaymsg) lists the windows with their places, stacking and focus, moves
 its seat's pointer and presses its buttons, and closes windows as a close
-box does; keys come from a virtual keyboard (wtype) and pixels from the
-compositor's screen copy (grim). The program itself is not touched.
+box does; keys come from the virtual keyboard that with_sway.sh plugs in
+(wayland_input.cpp) and pixels from the compositor's screen copy (grim).
+The program itself is not touched.
 """
 
 import json
+import os
 import re
 import subprocess
 
@@ -23,11 +25,47 @@ def _views(node):
         yield from _views(child)
 
 
+# Linux input codes of the keys the scenarios use, on the US layout.
+KEY_CODES = {
+    **{str(digit): 2 + (digit - 1) % 10 for digit in range(10)},
+    "a": 30, "b": 48, "c": 46, "e": 18, "-": 12, ".": 52,
+    "BackSpace": 14, "Return": 28, "Tab": 15, "F4": 62,
+}
+# Each modifier's key and its mask in the keymap.
+MODIFIERS = {"shift": (42, 1), "ctrl": (29, 4), "alt": (56, 8)}
+
+
 class WaylandDesktop:
     name = "Wayland"
 
     def __init__(self):
         self.pointer = None  # where this desktop last put the pointer
+        self.commands = open(os.environ["WAYLAND_INPUT_COMMANDS"], "w")
+        self.replies = open(os.environ["WAYLAND_INPUT_REPLIES"])
+
+    def _keyboard(self, command):
+        self.commands.write(command + "\n")
+        self.commands.flush()
+        reply = self.replies.readline().strip()
+        if reply != "done":
+            raise Failure(f"the keyboard did not take {command!r}: {reply!r}")
+
+    def _stroke(self, modifiers, name):
+        if name not in KEY_CODES:
+            raise Failure(f"no key for {name!r}")
+        mask = 0
+        for modifier in modifiers:
+            code, bit = MODIFIERS[modifier]
+            mask |= bit
+            self._keyboard(f"key {code} 1")
+            self._keyboard(f"mods {mask}")
+        self._keyboard(f"key {KEY_CODES[name]} 1")
+        self._keyboard(f"key {KEY_CODES[name]} 0")
+        for modifier in reversed(modifiers):
+            code, bit = MODIFIERS[modifier]
+            mask &= ~bit
+            self._keyboard(f"key {code} 0")
+            self._keyboard(f"mods {mask}")
 
     def _windows(self):
         tree = json.loads(run("swaymsg", "-r", "-t", "get_tree"))
@@ -86,16 +124,11 @@ class WaylandDesktop:
         """Keys named as xdotool names them: "Return", "ctrl+a", "alt+F4"."""
         for spec in keys:
             *modifiers, name = spec.split("+")
-            command = ["wtype"]
-            for modifier in modifiers:
-                command += ["-M", modifier]
-            command += ["-k", name]
-            for modifier in reversed(modifiers):
-                command += ["-m", modifier]
-            run(*command)
+            self._stroke(modifiers, name)
 
     def type_text(self, text):
-        run("wtype", "-d", "2", text)
+        for character in text:
+            self._stroke([], character)
 
     def close_request(self, window):
         # What the compositor sends when a window's close box is clicked.

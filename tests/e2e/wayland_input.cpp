@@ -1,17 +1,24 @@
 // Gives a headless Wayland compositor's seat a pointer and a keyboard, as
-// plugging in a mouse and a keyboard does, and keeps them there until
-// standard input closes.
+// plugging in a mouse and a keyboard does, keeps them there until standard
+// input closes, and types on the keyboard what standard input asks:
 //
-//   wayland_input
+//   wayland_input          then, one command a line on standard input:
+//     key CODE 1|0         presses (1) or releases (0) the key with that
+//                          Linux input code (KEY_A is 30, ...)
+//     mods MASK            the modifiers now held down (xkb's masks: Shift
+//                          1, Control 4, Mod1 (Alt) 8)
+//
+// Prints "ready" once the compositor has both devices, and "done" after each
+// command once the compositor has it.
 //
 // A compositor with no input device tells its clients that the seat has
 // neither, and they then ignore pointer and keys altogether. A tool that
-// brings a device of its own for one keystroke (wtype) races with that:
-// the client learns of the keyboard only after the keys were sent, and the
-// first of them are lost. These two devices never send anything themselves:
-// the tests move the seat's cursor and press its buttons through the
-// compositor, and type with wtype. Prints "ready" once the compositor has
-// both.
+// brings a keyboard of its own for each run races with that, and a newer
+// compositor even tells the focused client there is "no keymap" until the
+// tool's keymap arrives. These devices stay for the whole test: the pointer
+// never moves itself (the tests move the seat's cursor and press its
+// buttons through the compositor); the keyboard has the US layout on the
+// standard key codes from the start.
 //
 // The protocols' interfaces (wlroots' virtual pointer, version 1, and the
 // virtual keyboard, version 1) are declared here by hand, in the form their
@@ -23,6 +30,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <string>
 
 #include <wayland-client.h>
 
@@ -78,13 +87,13 @@ const wl_interface keyboard_manager_interface = {
     "zwp_virtual_keyboard_manager_v1", 1, 1, keyboard_manager_requests, 0, nullptr,
 };
 
-// A keyboard must come with a keymap; one key is enough for a device that
-// never types.
+// The standard layout on the standard key codes, from the system's
+// keyboard descriptions.
 constexpr char kKeymap[] = R"keymap(xkb_keymap {
-xkb_keycodes "(unnamed)" { minimum = 8; maximum = 255; <K1> = 9; };
-xkb_types "(unnamed)" { include "complete" };
-xkb_compatibility "(unnamed)" { include "complete" };
-xkb_symbols "(unnamed)" { key <K1> { [ Escape ] }; };
+xkb_keycodes { include "evdev+aliases(qwerty)" };
+xkb_types { include "complete" };
+xkb_compatibility { include "complete" };
+xkb_symbols { include "pc+us+inet(evdev)" };
 };
 )keymap";
 constexpr uint32_t kKeymapFormatXkbV1 = 1;
@@ -112,6 +121,26 @@ void global_removed(void* data, wl_registry* registry, uint32_t name) {
 }
 
 const wl_registry_listener registry_listener = {global_added, global_removed};
+
+uint32_t NowMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint32_t>(now.tv_sec * 1000 + now.tv_nsec / 1000000);
+}
+
+// Carries out one command line; false for one it does not know.
+bool Perform(wl_proxy* keyboard, const std::string& line) {
+    unsigned code = 0, state = 0, mask = 0;
+    if (std::sscanf(line.c_str(), "key %u %u", &code, &state) == 2 && state <= 1) {
+        wl_proxy_marshal(keyboard, 1, NowMs(), code, state);
+        return true;
+    }
+    if (std::sscanf(line.c_str(), "mods %u", &mask) == 1) {
+        wl_proxy_marshal(keyboard, 2, mask, 0u, 0u, 0u);
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -142,13 +171,25 @@ int main() {
     std::printf("ready\n");
     std::fflush(stdout);
 
-    // Serve the compositor until the caller closes standard input.
+    // Serve the compositor and the commands until the caller closes
+    // standard input.
     pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {wl_display_get_fd(display), POLLIN, 0}};
-    char buffer[64];
+    std::string pending;
+    char buffer[256];
     for (;;) {
         wl_display_flush(display);
         if (poll(watched, 2, -1) < 0) break;
-        if (watched[0].revents && read(STDIN_FILENO, buffer, sizeof buffer) <= 0) break;
+        if (watched[0].revents) {
+            const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+            if (got <= 0) break;
+            pending.append(buffer, static_cast<size_t>(got));
+            for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+                const bool known = Perform(keyboard, pending.substr(0, end));
+                wl_display_roundtrip(display);
+                std::printf(known ? "done\n" : "unknown command\n");
+                std::fflush(stdout);
+            }
+        }
         if (watched[1].revents && wl_display_dispatch(display) < 0) break;
     }
     wl_proxy_marshal(keyboard, 3);

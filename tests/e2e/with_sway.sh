@@ -71,20 +71,18 @@ unset DISPLAY
 export WAYLAND_DISPLAY=$socket SWAYSOCK=$control QT_QPA_PLATFORM=wayland
 
 if [[ -n $devices ]]; then
-  # The devices live as long as their standard input is open: fd 4, which
-  # the command does not inherit.
-  mkfifo "$scratch/input-in"
-  "$devices" <"$scratch/input-in" >"$scratch/input.out" 2>&1 &
+  # The devices live as long as their command pipe is open: fd 4, which the
+  # command does not inherit. The command types by writing to that pipe and
+  # reading the replies (WAYLAND_INPUT_COMMANDS, WAYLAND_INPUT_REPLIES).
+  mkfifo "$scratch/input-commands" "$scratch/input-replies"
+  "$devices" <"$scratch/input-commands" >"$scratch/input-replies" 2>"$scratch/input.log" &
   pids+=($!)
-  exec 4>"$scratch/input-in"
-  for _ in $(seq 100); do
-    grep -qx ready "$scratch/input.out" && break
-    sleep 0.1
-  done
-  grep -qx ready "$scratch/input.out" ||
-    { echo "with_sway: no input devices" >&2; cat "$scratch/input.out" >&2; exit 1; }
+  exec 4>"$scratch/input-commands" 5<"$scratch/input-replies"
+  read -r -t 10 reply <&5 || reply=''
+  [[ $reply == ready ]] || { echo "with_sway: no input devices" >&2; cat "$scratch/input.log" >&2; exit 1; }
+  export WAYLAND_INPUT_COMMANDS=$scratch/input-commands WAYLAND_INPUT_REPLIES=$scratch/input-replies
 fi
 
 status=0
-"$@" 4>&- || status=$?
+"$@" 4>&- 5<&- || status=$?
 exit "$status"
