@@ -78,6 +78,7 @@ CALCULATORS = [
 class Failure(Exception):
     pass
 
+
 def run(*command, check=True):
     done = subprocess.run(command, capture_output=True, text=True)
     if check and done.returncode != 0:
