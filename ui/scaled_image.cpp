@@ -17,10 +17,9 @@ QPixmap ScaledImage::PixmapFor(qreal devicePixelRatio) const {
     const QImage& source = renderings_[qMin(wanted, Scales()) - 1];
     const QSize size = Size();
     const QSize device(qRound(size.width() * ratio), qRound(size.height() * ratio));
-    QImage image = source.size() == device
-                       ? source
-                       : source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                             .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage image = source.size() == device ? source
+                                           : source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                                 .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDevicePixelRatio(ratio);
     cached_ = QPixmap::fromImage(image);
     cachedRatio_ = ratio;

@@ -43,8 +43,10 @@ QImage Shown(const QImage& grab, QPoint topLeft, QSize size, qreal ratio) {
 // How many rows and columns equal the one before them.
 int RepeatedLines(const QImage& image) {
     int repeated = 0;
-    for (int y = 1; y < image.height(); ++y) repeated += image.copy(0, y, image.width(), 1) == image.copy(0, y - 1, image.width(), 1);
-    for (int x = 1; x < image.width(); ++x) repeated += image.copy(x, 0, 1, image.height()) == image.copy(x - 1, 0, 1, image.height());
+    for (int y = 1; y < image.height(); ++y)
+        repeated += image.copy(0, y, image.width(), 1) == image.copy(0, y - 1, image.width(), 1);
+    for (int x = 1; x < image.width(); ++x)
+        repeated += image.copy(x, 0, 1, image.height()) == image.copy(x - 1, 0, 1, image.height());
     return repeated;
 }
 
@@ -115,10 +117,11 @@ void DisplayScaleTest::picture() {
         // the 1x picture enlarged smoothly (0.41 against 0.37 at 1.25, 0.43
         // against 0.34 at 1.5), and unlike the 1x picture enlarged by
         // repeating pixels it repeats no row or column.
-        const QImage enlarged =
-            Rendering(QStringLiteral("picture"), 1).scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QVERIFY2(EdgeSharpness(shown) > EdgeSharpness(enlarged) + 0.03,
-                 qPrintable(QStringLiteral("shown %1, enlarged %2").arg(EdgeSharpness(shown)).arg(EdgeSharpness(enlarged))));
+        const QImage enlarged = Rendering(QStringLiteral("picture"), 1)
+                                    .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(
+            EdgeSharpness(shown) > EdgeSharpness(enlarged) + 0.03,
+            qPrintable(QStringLiteral("shown %1, enlarged %2").arg(EdgeSharpness(shown)).arg(EdgeSharpness(enlarged))));
         QCOMPARE(RepeatedLines(shown), 0);
     }
 }
@@ -126,9 +129,12 @@ void DisplayScaleTest::picture() {
 void DisplayScaleTest::glyphs_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("glyph");
-    QTest::newRow("SpeedButton1") << "SpeedButton1" << "glyphs/inductor";
-    QTest::newRow("SpeedButton2") << "SpeedButton2" << "glyphs/capacitor";
-    QTest::newRow("SpeedButton3") << "SpeedButton3" << "glyphs/circuit";
+    QTest::newRow("SpeedButton1") << "SpeedButton1"
+                                  << "glyphs/inductor";
+    QTest::newRow("SpeedButton2") << "SpeedButton2"
+                                  << "glyphs/capacitor";
+    QTest::newRow("SpeedButton3") << "SpeedButton3"
+                                  << "glyphs/circuit";
 }
 
 // Every pixel of a glyph is its black, the face colour or, reduced to a
