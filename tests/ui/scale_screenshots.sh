@@ -39,15 +39,7 @@ done
 [[ $number =~ ^[0-9]+$ ]] || { echo "scale_screenshots: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$number
 
-cat >"$scratch/twmrc" <<'TWMRC'
-NoGrabServer
-RandomPlacement
-UsePPosition "on"
-BorderWidth 1
-TitleFont "-*-*-*-r-*-*-13-*-*-*-*-*-iso10646-1"
-Color { DefaultBackground "white" DefaultForeground "black" TitleBackground "navy" TitleForeground "white" }
-TWMRC
-twm -f "$scratch/twmrc" >"$scratch/twm.log" 2>&1 &
+twm -f "$(dirname "$0")/twmrc" >"$scratch/twm.log" 2>&1 &
 pids+=($!)
 sleep 0.5
 
