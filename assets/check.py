@@ -5,7 +5,9 @@
 
 Uses only the standard library. Exits 1 and names every fault it finds:
 a wrong size or colour depth, a missing or unexpected transparent colour,
-a glyph whose bottom-left pixel is not yellow, an icon image in the .ico
+a glyph whose bottom-left pixel is not yellow, a 2x or 3x image that is not
+the drawing of its 1x image (a glyph with a colour besides its black and
+yellow, or lines where the 1x glyph has none), an icon image in the .ico
 that differs from its PNG, a file named in assets.qrc that is missing.
 """
 
@@ -30,6 +32,15 @@ EXPECTED = {
     'glyphs/circuit.png': (20, 20, 4, False),
     'picture.png': (188, 126, 8, False),
 }
+SCALES = (2, 3)
+for _name, (_w, _h, _bits, _transparent) in list(EXPECTED.items()):
+    if '4bit' not in _name:
+        for _scale in SCALES:
+            EXPECTED[_name.replace('.png', '@%dx.png' % _scale)] = (_w * _scale, _h * _scale, _bits, _transparent)
+
+# The desktop's icon sizes besides 16, 32 and 48: true colour with alpha,
+# installed with the package and not built into the program.
+HICOLOR = {'icon/hicolor/lccalc-%d.png' % size: size for size in (22, 24, 64, 128, 256)}
 
 faults = []
 
@@ -39,7 +50,8 @@ def fault(msg):
 
 
 class Png:
-    """A palette PNG: size, bit depth, palette, alpha per entry, indices."""
+    """A palette PNG (size, bit depth, palette, alpha per entry, indices) or
+    an 8-bit RGBA one (palette None, each pixel an (r, g, b, a) tuple)."""
 
     def __init__(self, path):
         data = open(path, 'rb').read()
@@ -61,21 +73,26 @@ class Png:
             elif kind == b'IDAT':
                 idat += body
             pos += 12 + n
-        if self.colour_type != 3 or self.palette is None:
-            raise ValueError('not a palette image (colour type %d)' % self.colour_type)
+        if self.colour_type == 6 and self.bits == 8:
+            self.channels = 4
+        elif self.colour_type == 3 and self.palette is not None:
+            self.channels = 1
+        else:
+            raise ValueError('neither a palette nor an RGBA image (colour type %d)' % self.colour_type)
         self.rows = self._unfilter(zlib.decompress(idat))
 
     def _unfilter(self, raw):
-        stride = (self.width * self.bits + 7) // 8
+        stride = (self.width * self.bits * self.channels + 7) // 8
+        step = max(1, self.bits * self.channels // 8)     # the filters' "a" is a pixel back
         prev = bytearray(stride)
         rows, pos = [], 0
         for _ in range(self.height):
             ftype, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
             pos += 1 + stride
             for i in range(stride):
-                a = line[i - 1] if i >= 1 else 0
+                a = line[i - step] if i >= step else 0
                 b = prev[i]
-                c = prev[i - 1] if i >= 1 else 0
+                c = prev[i - step] if i >= step else 0
                 if ftype == 1:
                     line[i] = (line[i] + a) & 255
                 elif ftype == 2:
@@ -88,7 +105,10 @@ class Png:
                     pr = a if pa <= pb and pa <= pc else b if pb <= pc else c
                     line[i] = (line[i] + pr) & 255
             prev = line
-            rows.append(unpack_bits(bytes(line), self.width, self.bits))
+            if self.channels == 4:
+                rows.append([tuple(line[x:x + 4]) for x in range(0, stride, 4)])
+            else:
+                rows.append(unpack_bits(bytes(line), self.width, self.bits))
         return rows
 
     def opaque(self, index):
@@ -109,6 +129,9 @@ def check_png(root, name, want):
         png = Png(os.path.join(root, name))
     except (OSError, ValueError, zlib.error) as e:
         fault('%s: cannot be read: %s' % (name, e))
+        return None
+    if png.palette is None:
+        fault('%s: not a palette image' % name)
         return None
     if (png.width, png.height) != (width, height):
         fault('%s: %dx%d, not %dx%d' % (name, png.width, png.height, width, height))
@@ -140,6 +163,87 @@ def check_glyph(name, png):
         fault('%s: bottom-left pixel is %s, not yellow' % (name, png.palette[png.rows[-1][0]]))
     if (0, 0, 0) not in colours or YELLOW not in colours:
         fault('%s: should be black drawing on yellow, has %s' % (name, sorted(colours)))
+
+
+def block_share(big, small, scale, inked):
+    """The share of the 1x image's pixels on which it and the scale-times
+    larger image agree, taking a pixel as inked in the larger one when at
+    least half its block is; inked(png, index) says whether a pixel is."""
+    agree = 0
+    for y in range(small.height):
+        for x in range(small.width):
+            cover = sum(inked(big, big.rows[y * scale + j][x * scale + i])
+                        for j in range(scale) for i in range(scale))
+            agree += (2 * cover >= scale * scale) == inked(small, small.rows[y][x])
+    return agree / (small.width * small.height)
+
+
+def check_glyph_scaled(name, png, small, scale):
+    """A larger glyph has only the black and yellow of the 1x one (an edge in
+    between would be painted as a yellowish halo on the button) and its
+    lines where the 1x glyph has them."""
+    colours = {png.palette[i] for row in png.rows for i in row}
+    if colours != {(0, 0, 0), YELLOW}:
+        fault('%s: should have black and yellow only, has %s' % (name, sorted(colours)))
+        return
+    share = block_share(png, small, scale, lambda p, i: p.palette[i] == (0, 0, 0))
+    if share < 0.98:
+        fault('%s: agrees with the 1x glyph on %.1f %% of its pixels only' % (name, 100 * share))
+
+
+def check_icon_scaled(name, png, small, scale):
+    """A larger icon covers the pixels the 1x one covers: nearly all of them
+    where both are renderings of the SVG; the 16 px image is drawn by hand
+    and agrees with the SVG's shape on some 81 % of its pixels."""
+    share = block_share(png, small, scale, lambda p, i: p.opaque(i))
+    if share < (0.75 if small.width == 16 else 0.95):
+        fault('%s: its shape agrees with the 1x icon on %.1f %% of its pixels only' % (name, 100 * share))
+
+
+def check_picture_scaled(name, png, small, scale):
+    """A larger picture, averaged over its blocks, stays near the 1x one."""
+    total = 0
+    for y in range(small.height):
+        for x in range(small.width):
+            block = [png.palette[png.rows[y * scale + j][x * scale + i]]
+                     for j in range(scale) for i in range(scale)]
+            mean = [sum(c[k] for c in block) / len(block) for k in range(3)]
+            total += sum(abs(m - v) for m, v in zip(mean, small.palette[small.rows[y][x]])) / 3
+    difference = total / (small.width * small.height)
+    if difference > 16:
+        fault('%s: differs from the 1x picture by %.1f levels a pixel on average' % (name, difference))
+
+
+def check_hicolor(root, name, size):
+    try:
+        png = Png(os.path.join(root, name))
+    except (OSError, ValueError, zlib.error) as e:
+        fault('%s: cannot be read: %s' % (name, e))
+        return
+    if (png.width, png.height) != (size, size) or png.palette is not None:
+        fault('%s: should be a %dx%d RGBA image' % (name, size, size))
+        return
+    if png.rows[0][0][3] or png.rows[0][-1][3]:
+        fault('%s: a top corner is not transparent' % name)
+    if not any(p[3] == 255 for row in png.rows for p in row):
+        fault('%s: no opaque pixel' % name)
+
+
+def check_scaled(pngs):
+    for name, png in pngs.items():
+        if '@' not in name:
+            continue
+        base, scale = name.split('@')
+        small = pngs.get(base + '.png')
+        if small is None:
+            continue
+        scale = int(scale[0])
+        if name.startswith('glyphs/'):
+            check_glyph_scaled(name, png, small, scale)
+        elif name.startswith('icon/'):
+            check_icon_scaled(name, png, small, scale)
+        else:
+            check_picture_scaled(name, png, small, scale)
 
 
 def read_ico(path):
@@ -232,9 +336,13 @@ def main():
         pngs[name] = png
         if name.startswith('glyphs/'):
             check_glyph(name, png)
-    picture = pngs.get('picture.png')
-    if picture and len({i for row in picture.rows for i in row}) <= 16:
-        fault('picture.png: uses 16 colours or fewer; it should be a 256-colour picture')
+    for name in ('picture.png',) + tuple('picture@%dx.png' % s for s in SCALES):
+        picture = pngs.get(name)
+        if picture and len({i for row in picture.rows for i in row}) <= 16:
+            fault('%s: uses 16 colours or fewer; it should be a 256-colour picture' % name)
+    check_scaled(pngs)
+    for name, size in HICOLOR.items():
+        check_hicolor(root, name, size)
     check_ico(root, pngs)
     check_qrc(root)
     for f in faults:

@@ -8,19 +8,34 @@ rsvg-convert (librsvg2-bin). The images it writes are kept in the
 repository, so building the program needs none of these.
 
 Sources:
-  * icon/lccalc.svg       the application icon, rendered at 32 and 48 px;
+  * icon/lccalc.svg       the application icon, rendered at 32 and 48 px, at
+                          twice and three times each of 16, 32 and 48 px,
+                          and at the desktop's other icon sizes;
   * ICON16 below          the 16 px icon, drawn pixel by pixel;
   * GLYPHS below          the three 20 x 20 button glyphs, drawn pixel by pixel;
+  * glyphs/*.svg          the same glyphs as drawings, for 2x and 3x;
   * picture/picture.svg   the 188 x 126 picture of the main window.
+
+Every image drawn for one scale also comes at twice and three times its size
+(Qt's "@2x" and "@3x" names) for screens with that many device pixels to a
+pixel; those are rendered from the vector sources, never enlarged from the
+1x image.
 
 Outputs:
   * icon/lccalc-{16,32,48}.png        8-bit palette, index 0 transparent;
   * icon/lccalc-{16,32,48}-4bit.png   4-bit palette, index 0 transparent;
   * icon/lccalc.ico                   the six images above, as icon entries
                                       with a 1-bit transparency mask;
-  * glyphs/{inductor,capacitor,circuit}.png   4-bit palette, opaque;
-  * picture.png                       8-bit palette, opaque.
+  * icon/lccalc-{16,32,48}@{2,3}x.png  8-bit palette, index 0 transparent;
+  * icon/hicolor/lccalc-{22,24,64,128,256}.png
+                                      the desktop's other sizes: true colour
+                                      with a smooth alpha channel;
+  * glyphs/{inductor,capacitor,circuit}.png      4-bit palette, opaque;
+  * glyphs/{inductor,capacitor,circuit}@{2,3}x.png  the same, black on yellow;
+  * picture.png, picture@{2,3}x.png   8-bit palette, opaque.
 """
+
+SCALES = (2, 3)
 
 import io
 import os
@@ -318,6 +333,11 @@ def write_ico(path, images):
     print('wrote', os.path.relpath(path, HERE))
 
 
+# The desktop's icon theme sizes besides 16, 32 and 48 (those install the
+# program's own images).
+HICOLOR_EXTRA_SIZES = (22, 24, 64, 128, 256)
+
+
 def make_icon():
     svg = os.path.join(HERE, 'icon', 'lccalc.svg')
     rgba = {16: art_to_rgba(ICON16, ICON16_COLOURS)}
@@ -335,6 +355,20 @@ def make_icon():
         save_png(four[size], os.path.join(HERE, 'icon', 'lccalc-%d-4bit.png' % size), 4, True)
     write_ico(os.path.join(HERE, 'icon', 'lccalc.ico'),
               [(full[s], 8) for s in (48, 32, 16)] + [(four[s], 4) for s in (48, 32, 16)])
+    for size in (16, 32, 48):
+        for scale in SCALES:
+            # The outline keeps the width it has at 1x: scale device pixels.
+            big = binary_alpha(render_svg(svg, size * scale, size * scale, 48.0 / size))
+            save_png(palette_image(big, 256),
+                     os.path.join(HERE, 'icon', 'lccalc-%d@%dx.png' % (size, scale)), 8, True)
+    os.makedirs(os.path.join(HERE, 'icon', 'hicolor'), exist_ok=True)
+    for size in HICOLOR_EXTRA_SIZES:
+        # Small sizes keep a one-pixel outline; larger ones scale it with
+        # the drawing.
+        rgba = render_svg(svg, size, size, max(1.0, 48.0 / size))
+        path = os.path.join(HERE, 'icon', 'hicolor', 'lccalc-%d.png' % size)
+        Image.fromarray(rgba, 'RGBA').save(path, 'PNG', optimize=True)
+        print('wrote', os.path.relpath(path, HERE))
 
 
 def make_glyphs():
@@ -347,14 +381,35 @@ def make_glyphs():
         im = Image.fromarray(idx, 'P')
         im.putpalette([v for c in VGA16 for v in c])
         save_png(im, os.path.join(HERE, 'glyphs', name + '.png'), 4, False)
+        for scale in SCALES:
+            save_png(glyph_rendering(name, scale, lookup),
+                     os.path.join(HERE, 'glyphs', '%s@%dx.png' % (name, scale)), 4, False)
+
+
+def glyph_rendering(name, scale, lookup):
+    """The glyph's drawing at 20 * scale pixels, cut to its two colours at
+    half cover: the program paints every yellow pixel in the button's face
+    colour, so a yellowish edge pixel would show as a halo round the
+    lines."""
+    size = 20 * scale
+    rgba = render_svg(os.path.join(HERE, 'glyphs', name + '.svg'), size, size)
+    # Black drawn over yellow leaves red = green = 255 * (1 - cover), blue 0.
+    black = rgba[:, :, 0].astype(np.int32) * 2 < 255
+    idx = np.where(black, lookup['#'], lookup['.']).astype(np.uint8)
+    if black[-1, 0]:
+        sys.exit('glyph %s at %dx: the bottom-left pixel must be yellow' % (name, scale))
+    im = Image.fromarray(idx, 'P')
+    im.putpalette([v for c in VGA16 for v in c])
+    return im
 
 
 def make_picture():
     svg = os.path.join(HERE, 'picture', 'picture.svg')
-    rgba = render_svg(svg, 188, 126)
-    rgb = Image.fromarray(rgba[:, :, :3], 'RGB')
-    q = rgb.quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.FLOYDSTEINBERG)
-    save_png(q, os.path.join(HERE, 'picture.png'), 8, False)
+    for scale, name in [(1, 'picture.png')] + [(s, 'picture@%dx.png' % s) for s in SCALES]:
+        rgba = render_svg(svg, 188 * scale, 126 * scale)
+        rgb = Image.fromarray(rgba[:, :, :3], 'RGB')
+        q = rgb.quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.FLOYDSTEINBERG)
+        save_png(q, os.path.join(HERE, name), 8, False)
 
 
 if __name__ == '__main__':

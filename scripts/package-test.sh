@@ -55,10 +55,18 @@ batch=$(printf 'coil-inductance\t56\t100\t10\nfrequency\tx\t1\n' | "$cli" --batc
 checked=$((checked + 1))
 [[ "$batch" == $'result\tИндуктивность катушки: 10.00000 микрогенри\ninvalid' ]] || { echo "batch: $batch"; failed=$((failed + 1)); }
 for file in usr/bin/lccalc usr/share/applications/org.lccalc.lccalc.desktop usr/share/metainfo/org.lccalc.lccalc.metainfo.xml \
-  usr/share/icons/hicolor/48x48/apps/lccalc.png usr/share/icons/hicolor/scalable/apps/lccalc.svg \
+  usr/share/icons/hicolor/scalable/apps/lccalc.svg \
   usr/share/man/man1/lccalc.1.gz usr/share/man/man1/lccalc-cli.1.gz usr/share/doc/lccalc/user-guide.ru.md; do
   checked=$((checked + 1))
   [[ -e "$scratch/$file" ]] || { echo "missing from the package: /$file"; failed=$((failed + 1)); }
+done
+# The icon at every size of the theme up to 256 px, each image as large as
+# the folder it stands in says.
+for size in 16 22 24 32 48 64 128 256; do
+  checked=$((checked + 1))
+  icon=$scratch/usr/share/icons/hicolor/${size}x${size}/apps/lccalc.png
+  got=$(file -b "$icon" 2>/dev/null | grep -o '[0-9]* x [0-9]*' || true)
+  [[ "$got" == "$size x $size" ]] || { echo "icon ${size}x${size}: ${got:-missing}"; failed=$((failed + 1)); }
 done
 
 if [[ "${LCCALC_PACKAGE_INSTALL_TEST:-0}" == 1 ]]; then

@@ -95,12 +95,11 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     Panel2 = MakePanel(Panel1, "Panel2");
     Panel1->Place(Panel2, {144, 33, 193, 128});
 
-    Image1 = new QLabel(Panel2);
+    Image1 = new PictureLabel(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
-    const QPixmap picture = QPixmap::fromImage(MainPicture());
-    Image1->setPixmap(picture);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Panel2->Place(Image1, QRect(QPoint(0, 0), picture.size()));  // the picture's own size
+    const ScaledImage picture = MainPicture();
+    Image1->SetPicture(picture);
+    Panel2->Place(Image1, QRect(QPoint(0, 0), picture.Size()));  // the picture's own size
 
     Memo1 = new QTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -27,6 +27,7 @@
 
 #include "ui/bevel_panel.h"
 #include "ui/calc_window.h"
+#include "ui/picture_label.h"
 #include "ui/speed_button.h"
 
 namespace lccalc {
@@ -46,7 +47,7 @@ public:
     QTextEdit* Memo1;
     SpeedButton* SpeedButton5;
     BevelPanel* Panel2;
-    QLabel* Image1;
+    PictureLabel* Image1;
 
     void SpeedButton1Click(QObject* sender);
     void SpeedButton10Click(QObject* sender);

@@ -1,6 +1,7 @@
 #include "ui/assets.h"
 
-#include <QStringList>
+#include <QImage>
+#include <QList>
 
 // Resources in a static library are kept only when something refers to them.
 static void InitAssetResources() { Q_INIT_RESOURCE(assets); }
@@ -12,6 +13,15 @@ void EnsureResources() {
     static const bool done = (InitAssetResources(), true);
     (void)done;
 }
+
+// The resource ":/NAME.png" with its ":/NAME@2x.png" and ":/NAME@3x.png".
+ScaledImage AtEveryScale(const QString& name) {
+    EnsureResources();
+    QList<QImage> renderings{QImage(QStringLiteral(":/%1.png").arg(name))};
+    for (int scale = 2; scale <= 3; ++scale)
+        renderings.append(QImage(QStringLiteral(":/%1@%2x.png").arg(name).arg(scale)));
+    return ScaledImage(renderings);
+}
 }  // namespace
 
 QIcon ApplicationIcon() {
@@ -19,17 +29,15 @@ QIcon ApplicationIcon() {
     QIcon icon;
     for (const char* name : {"16", "16-4bit", "32", "32-4bit", "48", "48-4bit"})
         icon.addFile(QStringLiteral(":/icon/%1.png").arg(QLatin1String(name)));
+    // The "@Nx" name gives each larger image its ratio, so that it stands for
+    // its 1x size on such a screen.
+    for (const char* name : {"16@2x", "32@2x", "48@2x", "16@3x", "32@3x", "48@3x"})
+        icon.addFile(QStringLiteral(":/icon/%1.png").arg(QLatin1String(name)));
     return icon;
 }
 
-QImage ButtonGlyph(const QString& name) {
-    EnsureResources();
-    return QImage(QStringLiteral(":/glyphs/%1.png").arg(name));
-}
+ScaledImage ButtonGlyph(const QString& name) { return AtEveryScale(QStringLiteral("glyphs/") + name); }
 
-QImage MainPicture() {
-    EnsureResources();
-    return QImage(QStringLiteral(":/picture.png"));
-}
+ScaledImage MainPicture() { return AtEveryScale(QStringLiteral("picture")); }
 
 }  // namespace lccalc

@@ -24,28 +24,28 @@ QImage SpeedButton::WithTransparentKey(const QImage& glyph) {
     return image;
 }
 
-void SpeedButton::SetGlyph(const QImage& glyph) {
-    glyph_ = QPixmap::fromImage(WithTransparentKey(glyph));
+void SpeedButton::SetGlyph(const ScaledImage& glyph) {
+    glyph_ = glyph.Transformed(&WithTransparentKey);
     update();
 }
 
 QPoint SpeedButton::GlyphPos() const {
     const int captionWidth = fontMetrics().horizontalAdvance(text());
-    const int pairWidth = glyph_.width() + kGlyphSpacingPx + captionWidth;
-    return {(width() - pairWidth) / 2, (height() - glyph_.height() + 1) / 2};
+    const int pairWidth = glyph_.Size().width() + kGlyphSpacingPx + captionWidth;
+    return {(width() - pairWidth) / 2, (height() - glyph_.Size().height() + 1) / 2};
 }
 
 QPoint SpeedButton::CaptionPos() const {
     const QFontMetrics metrics = fontMetrics();
     const int top = (height() - metrics.height() + 1) / 2;
-    if (glyph_.isNull()) return {(width() - metrics.horizontalAdvance(text())) / 2, top};
-    return {GlyphPos().x() + glyph_.width() + kGlyphSpacingPx, top};
+    if (glyph_.IsNull()) return {(width() - metrics.horizontalAdvance(text())) / 2, top};
+    return {GlyphPos().x() + glyph_.Size().width() + kGlyphSpacingPx, top};
 }
 
 QSize SpeedButton::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
-    const int glyphWidth = glyph_.isNull() ? 0 : glyph_.width() + kGlyphSpacingPx;
-    return {glyphWidth + metrics.horizontalAdvance(text()) + 8, qMax(glyph_.height(), metrics.height()) + 8};
+    const int glyphWidth = glyph_.IsNull() ? 0 : glyph_.Size().width() + kGlyphSpacingPx;
+    return {glyphWidth + metrics.horizontalAdvance(text()) + 8, qMax(glyph_.Size().height(), metrics.height()) + 8};
 }
 
 void SpeedButton::paintEvent(QPaintEvent* /*event*/) {
@@ -55,7 +55,7 @@ void SpeedButton::paintEvent(QPaintEvent* /*event*/) {
     qDrawWinButton(&painter, rect(), palette(), pressed, &face);
 
     const QPoint shift = pressed ? QPoint(1, 1) : QPoint(0, 0);
-    if (!glyph_.isNull()) painter.drawPixmap(GlyphPos() + shift, glyph_);
+    if (!glyph_.IsNull()) painter.drawPixmap(GlyphPos() + shift, glyph_.PixmapFor(devicePixelRatioF()));
     painter.setFont(font());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const QPoint caption = CaptionPos() + shift;

@@ -13,7 +13,8 @@
 // pair is centred in the button; glyph and caption are each centred
 // vertically. Without a glyph the caption is centred. Every pixel of the
 // glyph that has the colour of its bottom-left pixel is drawn in the face
-// colour. Pressed, the face is drawn sunken and its content one pixel right
+// colour. On a screen of a larger scale the glyph is drawn from its rendering
+// for that scale (ui/scaled_image.h). Pressed, the face is drawn sunken and its content one pixel right
 // and down.
 #pragma once
 
@@ -23,6 +24,8 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+
+#include "ui/scaled_image.h"
 
 namespace lccalc {
 
@@ -34,9 +37,11 @@ public:
 
     explicit SpeedButton(QWidget* parent = nullptr);
 
-    // The glyph as designed; its bottom-left colour becomes transparent.
-    void SetGlyph(const QImage& glyph);
-    const QPixmap& Glyph() const { return glyph_; }
+    // The glyph as designed, with its renderings for larger scales; in each
+    // its bottom-left colour becomes transparent.
+    void SetGlyph(const ScaledImage& glyph);
+    // The glyph as drawn at scale 1, transparent where its key colour was.
+    QPixmap Glyph() const { return glyph_.PixmapFor(1); }
 
     // Where the glyph and the caption's left end stand in the unpressed
     // button (the glyph's top left corner; the caption's left end and the
@@ -53,7 +58,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap glyph_;
+    ScaledImage glyph_;
 };
 
 }  // namespace lccalc

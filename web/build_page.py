@@ -5,7 +5,8 @@
 
 Writes into --out:
   index.html            the whole page in one file: style, forms (from
-                        forms.json), images as data: URIs, the core (a script
+                        forms.json), images as data: URIs (the picture at
+                        1x, 2x and 3x, the icon at six sizes), the core (a script
                         with the module embedded) and page.js; it works when
                         opened straight from disk;
   manifest.webmanifest, sw.js, icons/lccalc-{192,512}.png
@@ -83,9 +84,16 @@ def main():
     parts = {
         "style": read_text(os.path.join(HERE, "page.css")),
         "picture": data_uri(os.path.join(args.assets, "picture.png"), "image/png"),
+        "picture2x": data_uri(os.path.join(args.assets, "picture@2x.png"), "image/png"),
+        "picture3x": data_uri(os.path.join(args.assets, "picture@3x.png"), "image/png"),
         "icon16": data_uri(os.path.join(icons, "lccalc-16.png"), "image/png"),
         "icon32": data_uri(os.path.join(icons, "lccalc-32.png"), "image/png"),
         "icon48": data_uri(os.path.join(icons, "lccalc-48.png"), "image/png"),
+        # The larger icons for screens of scale 2 and 3, each at a size of
+        # its own: a browser picks among the icons by size alone.
+        "icon32at2x": data_uri(os.path.join(icons, "lccalc-32@2x.png"), "image/png"),
+        "icon48at2x": data_uri(os.path.join(icons, "lccalc-48@2x.png"), "image/png"),
+        "icon48at3x": data_uri(os.path.join(icons, "lccalc-48@3x.png"), "image/png"),
         "forms": "\n".join(form_html(form) for form in forms),
         "script": inline_script(read_text(args.core) + "\n" + read_text(os.path.join(HERE, "page.js"))),
     }

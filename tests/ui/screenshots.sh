@@ -29,16 +29,7 @@ pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
-# twm places new windows without asking and keeps the positions programs give.
-cat >"$scratch/twmrc" <<'TWMRC'
-NoGrabServer
-RandomPlacement
-UsePPosition "on"
-BorderWidth 1
-TitleFont "-*-*-*-r-*-*-13-*-*-*-*-*-iso10646-1"
-Color { DefaultBackground "white" DefaultForeground "black" TitleBackground "navy" TitleForeground "white" }
-TWMRC
-twm -f "$scratch/twmrc" >"$scratch/twm.log" 2>&1 &
+twm -f "$(dirname "$0")/twmrc" >"$scratch/twm.log" 2>&1 &
 pids+=($!)
 sleep 0.5
 

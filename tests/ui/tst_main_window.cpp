@@ -181,7 +181,7 @@ void MainWindowTest::pictureShownWhole() {
     QCOMPARE(form.Image1->mapTo(&form, QPoint(0, 0)), QPoint(153, 42));
     QCOMPARE(form.SpeedButton1->mapTo(&form, QPoint(0, 0)), QPoint(18, 18));
 
-    const QImage picture = MainPicture().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = MainPicture().Designed().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(188, 126));
     const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(QRect({153, 42}, picture.size()));
     QCOMPARE(shown, picture);

@@ -40,12 +40,14 @@ class Browser:
     def cdp(self, command, **params):
         return self.driver.execute_cdp_cmd(command, params)
 
-    def set_viewport(self, size):
-        """The page's viewport in CSS pixels; the phone size as a phone:
-        with the viewport meta tag honoured and touch input."""
+    def set_viewport(self, size, scale=1):
+        """The page's viewport in CSS pixels, with scale device pixels to a
+        CSS pixel; the phone size as a phone: with the viewport meta tag
+        honoured and touch input."""
         width, height = size
         phone = size == PHONE
-        self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=phone)
+        self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+                 mobile=phone)
         self.cdp("Emulation.setTouchEmulationEnabled", enabled=phone, maxTouchPoints=5 if phone else 1)
         self.size = size
 

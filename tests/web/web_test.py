@@ -113,8 +113,8 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.quit()
 
-    def open(self, size=DESKTOP, url=None):
-        self.browser.set_viewport(size)
+    def open(self, size=DESKTOP, url=None, scale=1):
+        self.browser.set_viewport(size, scale)
         self.browser.open(url or page_url(SITE))
 
     def form(self, ident):
@@ -324,11 +324,27 @@ class HeaderTest(PageTest):
             " Array.from(document.querySelectorAll('link[rel=icon]'), (link) => link.href),"
             " document.querySelector('.memo-text').textContent, document.querySelector('.signature').textContent]")
         self.assertEqual(picture, data_uri("assets/picture.png"))
-        self.assertEqual(icons, [data_uri("assets/icon/lccalc-%d.png" % size) for size in (16, 32, 48)])
+        self.assertEqual(icons, [data_uri("assets/icon/lccalc-%s.png" % name)
+                                 for name in ("16", "32", "48", "32@2x", "48@2x", "48@3x")])
         self.assertEqual(" ".join(memo.split()),
                          "Эта короткая программа предназначена для облегчения жизни радиолюбителям-конструкторам "
                          "и не только. Она предоставляет ряд подпрограмм для расчета параметров контуров.")
         self.assertEqual(signature, "/Tarvimesk/")
+
+
+    def test_picture_at_each_scale(self):
+        # The browser takes the rendering made for its scale, and the
+        # picture keeps its size in CSS pixels.
+        for scale, name in ((1, "picture.png"), (1.25, "picture@2x.png"), (2, "picture@2x.png"),
+                            (2.5, "picture@3x.png"), (3, "picture@3x.png")):
+            with self.subTest(scale=scale):
+                self.open(scale=scale)
+                ratio, source, width, height = self.driver.execute_script(
+                    "const img = document.querySelector('header img');"
+                    " return [window.devicePixelRatio, img.currentSrc, img.naturalWidth, img.naturalHeight]")
+                self.assertEqual(ratio, scale)
+                self.assertEqual(source, data_uri("assets/" + name))
+                self.assertEqual((width, height), (188, 126))
 
 
 class AccessibilityTest(PageTest):
