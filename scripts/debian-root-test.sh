@@ -17,6 +17,8 @@
 # Environment:
 #   LCCALC_ROOT_CACHE   where the base roots are kept (/var/cache/lccalc)
 #   LCCALC_ROOT_KEEP    1: keep the root afterwards, to look into it
+#   LCCALC_ROOT_LOGS    where the commands' output is kept
+#                       (build/debian-RELEASE in the repository)
 #   LCCALC_ROOT_STEPS   which of "run test sanitize" to do (default: all)
 #   LCCALC_JOBS         parallel jobs of the builds and ctest (default: nproc)
 #
@@ -69,6 +71,10 @@ fi
 
 work=$(mktemp -d /var/tmp/lccalc-debian-$release.XXXXXX)
 root=$work/root
+# The logs outlive the root, for a look at what failed.
+logs=${LCCALC_ROOT_LOGS:-$repo/build/debian-$release}
+mkdir -p "$logs"
+rm -f "$logs"/*.log
 mounted=()
 pids=()
 cleanup() {
@@ -187,24 +193,24 @@ if [[ " $steps " == *" run "* ]]; then
   step "the run command: ./scripts/setup.sh run && ./scripts/run.sh"
   start_display
   packages_before=$(in_root "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'")
-  run_and_close "./scripts/setup.sh run && ./scripts/run.sh" alt-f4 "$work/run.log"
+  run_and_close "./scripts/setup.sh run && ./scripts/run.sh" alt-f4 "$logs/run.log"
   packages_after=$(in_root "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'")
   say "packages: $packages_before in the base root, $((packages_after - packages_before)) installed by the run command"
-  grep -E '^(Need to get|Fetched|[0-9]+ upgraded)' "$work/run.log" | sed 's/^/  apt: /' || true
-  say "build steps: $(grep -oE '^\[[0-9]+/[0-9]+\]' "$work/run.log" | tail -1)"
-  run_and_close "./scripts/run.sh" exit-button "$work/run-again.log"
+  grep -E '^(Need to get|[0-9]+ upgraded)' "$logs/run.log" | sed 's/^/  apt: /' || true
+  say "build steps: $(grep -oE '^\[[0-9]+/[0-9]+\]' "$logs/run.log" | tail -1)"
+  run_and_close "./scripts/run.sh" exit-button "$logs/run-again.log"
   step_end "the run command"
 fi
 
 if [[ " $steps " == *" test "* ]]; then
   step "the test command: ./scripts/setup.sh test && ./scripts/test.sh"
   unset DISPLAY
-  if ! in_root "./scripts/setup.sh test && ./scripts/test.sh" >"$work/test.log" 2>&1; then
-    tail -80 "$work/test.log" >&2
+  if ! in_root "./scripts/setup.sh test && ./scripts/test.sh" >"$logs/test.log" 2>&1; then
+    tail -80 "$logs/test.log" >&2
     say "the test command failed"
     exit 1
   fi
-  grep -E 'tests passed|tests failed|quick tests passed' "$work/test.log" | sed 's/^/  /'
+  grep -E 'tests passed|tests failed|quick tests passed' "$logs/test.log" | sed 's/^/  /'
   step_end "the test command"
 fi
 
@@ -212,12 +218,12 @@ if [[ " $steps " == *" sanitize "* ]]; then
   step "the sanitize configuration"
   unset DISPLAY
   if ! in_root "cmake --preset sanitize >/dev/null && cmake --build --preset sanitize -j $jobs && ctest --preset sanitize -j $jobs" \
-    >"$work/sanitize.log" 2>&1; then
-    tail -80 "$work/sanitize.log" >&2
+    >"$logs/sanitize.log" 2>&1; then
+    tail -80 "$logs/sanitize.log" >&2
     say "the sanitize configuration failed"
     exit 1
   fi
-  grep -E 'tests passed|tests failed' "$work/sanitize.log" | sed 's/^/  /'
+  grep -E 'tests passed|tests failed' "$logs/sanitize.log" | sed 's/^/  /'
   step_end "the sanitize configuration"
 fi
 
