@@ -185,6 +185,9 @@ run_and_close() {
   ((status == 0)) || { tail -20 "$log" >&2; return 1; }
 }
 
+# A failed step does not stop the later ones: each tells something of its
+# own. The script fails at the end if any did.
+failed=()
 step_begin=0
 step() { step_begin=$(date +%s); say "$*"; }
 step_end() { say "$1 took $(($(date +%s) - step_begin)) s"; }
@@ -193,12 +196,12 @@ if [[ " $steps " == *" run "* ]]; then
   step "the run command: ./scripts/setup.sh run && ./scripts/run.sh"
   start_display
   packages_before=$(in_root "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'")
-  run_and_close "./scripts/setup.sh run && ./scripts/run.sh" alt-f4 "$logs/run.log"
+  run_and_close "./scripts/setup.sh run && ./scripts/run.sh" alt-f4 "$logs/run.log" || failed+=(run)
   packages_after=$(in_root "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'")
   say "packages: $packages_before in the base root, $((packages_after - packages_before)) installed by the run command"
   grep -E '^(Need to get|[0-9]+ upgraded)' "$logs/run.log" | sed 's/^/  apt: /' || true
   say "build steps: $(grep -oE '^\[[0-9]+/[0-9]+\]' "$logs/run.log" | tail -1)"
-  run_and_close "./scripts/run.sh" exit-button "$logs/run-again.log"
+  run_and_close "./scripts/run.sh" exit-button "$logs/run-again.log" || failed+=(run-again)
   step_end "the run command"
 fi
 
@@ -208,9 +211,9 @@ if [[ " $steps " == *" test "* ]]; then
   if ! in_root "./scripts/setup.sh test && ./scripts/test.sh" >"$logs/test.log" 2>&1; then
     tail -80 "$logs/test.log" >&2
     say "the test command failed"
-    exit 1
+    failed+=(test)
   fi
-  grep -E 'tests passed|tests failed|quick tests passed' "$logs/test.log" | sed 's/^/  /'
+  grep -E 'tests passed|tests failed|quick tests passed' "$logs/test.log" | sed 's/^/  /' || true
   step_end "the test command"
 fi
 
@@ -221,10 +224,14 @@ if [[ " $steps " == *" sanitize "* ]]; then
     >"$logs/sanitize.log" 2>&1; then
     tail -80 "$logs/sanitize.log" >&2
     say "the sanitize configuration failed"
-    exit 1
+    failed+=(sanitize)
   fi
-  grep -E 'tests passed|tests failed' "$logs/sanitize.log" | sed 's/^/  /'
+  grep -E 'tests passed|tests failed' "$logs/sanitize.log" | sed 's/^/  /' || true
   step_end "the sanitize configuration"
 fi
 
+if ((${#failed[@]})); then
+  say "FAILED: ${failed[*]} (logs in $logs), after $(($(date +%s) - started)) s"
+  exit 1
+fi
 say "passed in $(($(date +%s) - started)) s"
