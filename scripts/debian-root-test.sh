@@ -104,7 +104,12 @@ say "a fresh root from the base"
 mkdir "$root"
 tar --zstd --numeric-owner -xpf "$base" -C "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-git clone -q "$repo" "$root/root/lccalc"
+# Run through sudo, this script is root while the repository is the user's,
+# and git refuses to read another user's repository unless a global setting
+# names it: one made for this clone alone.
+git config --file "$work/gitconfig" --add safe.directory "$repo"
+git config --file "$work/gitconfig" --add safe.directory "$repo/.git"
+GIT_CONFIG_GLOBAL=$work/gitconfig git clone -q "$repo" "$root/root/lccalc"
 say "lccalc at $(git -C "$root/root/lccalc" rev-parse --short HEAD)"
 
 mount_in() {  # mount_in TARGET MOUNT-ARGUMENTS...
