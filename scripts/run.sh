@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release configuration and starts the
-# program.
+# Installs what building and running the program needs (and nothing the
+# tests need), builds the program and lccalc-cli alone, and starts the
+# program with the arguments given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
-exec build/release/ui/lccalc "$@"
+scripts/setup.sh run
+cmake --preset run >/dev/null
+cmake --build --preset run -j "${LCCALC_JOBS:-$(nproc)}"
+exec build/run/ui/lccalc "$@"

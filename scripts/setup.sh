@@ -1,54 +1,111 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/debian-packages.txt that are not
-# installed yet, after naming each one and what it is for. Runs apt-get as
-# root, through sudo when started by a user. Asks for nothing when all are
-# installed.
+# Installs the Debian packages of one set of scripts/debian-packages.txt that
+# are not installed yet, after naming each one and what it is for. Runs
+# apt-get as root, through sudo when started by a user. Asks for nothing when
+# all are installed.
 #
-#   scripts/setup.sh           install what is missing
-#   scripts/setup.sh --check   only name what is missing (exit 1 if anything is)
+#   scripts/setup.sh [SET] [--check]
+#
+#   SET       run    what building and starting the program needs
+#             test   that, and what the quick tests need (scripts/test.sh)
+#             full   everything scripts/test.sh --full needs (the default)
+#   --check   only name what is missing (exit 1 if anything is)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-check_only=0
-case "${1:-}" in
-  "") ;;
-  --check) check_only=1 ;;
-  *) echo "usage: scripts/setup.sh [--check]" >&2; exit 64 ;;
-esac
+usage() {
+  echo "usage: scripts/setup.sh [run|test|full] [--check]" >&2
+  exit 64
+}
 
-# "package<TAB>reason" for every package of the list.
-listed=$(sed -E '/^[[:space:]]*(#|$)/d; s/^[[:space:]]*([^[:space:]#]+)[[:space:]]*(#[[:space:]]*)?/\1\t/' \
-  "$here/debian-packages.txt")
+set_name=full
+check_only=0
+for argument in "$@"; do
+  case "$argument" in
+    run | test | full) set_name=$argument ;;
+    --check) check_only=1 ;;
+    -h | --help) usage ;;
+    *) echo "setup: unknown argument '$argument'" >&2; usage ;;
+  esac
+done
+
+# "choices<TAB>reason" for every package line of the wanted set and the sets
+# before it; choices are apt's "a | b" with the spaces taken out.
+listed=$(awk -v wanted="$set_name" '
+  /^[[:space:]]*\[[a-z]+\][[:space:]]*$/ {
+    gsub(/[][[:space:]]/, ""); section = $0
+    if (done) exit
+    next
+  }
+  /^[[:space:]]*(#|$)/ { next }
+  {
+    line = $0; reason = ""
+    hash = index(line, "#")
+    if (hash) { reason = substr(line, hash + 1); line = substr(line, 1, hash - 1) }
+    gsub(/[[:space:]]/, "", line); sub(/^[[:space:]]+/, "", reason)
+    if (section == "") { print "setup: a package before any [set] line: " line > "/dev/stderr"; exit 2 }
+    print line "\t" reason
+  }
+  section == wanted { done = 1 }
+' "$here/debian-packages.txt")
+
+installed() {
+  [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true) == "install ok installed" ]]
+}
+
+# apt can install it: the name has a candidate version on this system.
+available() {
+  local candidate
+  candidate=$(apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/ { print $2 }')
+  [[ -n $candidate && $candidate != "(none)" ]]
+}
+
+# Of "a | b", the first name this release has (a candidate version in apt's
+# lists); the first name when none has, for apt to say what it cannot find.
+pick() {
+  local name
+  for name in "$@"; do
+    if available "$name"; then echo "$name"; return; fi
+  done
+  echo "$1"
+}
+
 wanted=0
-missing=()
+missing=()  # choices, "a|b" or one name
 reasons=()
-while IFS=$'\t' read -r package reason; do
+while IFS=$'\t' read -r choices reason; do
+  [[ -n $choices ]] || continue
   wanted=$((wanted + 1))
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  if [[ "$status" != "install ok installed" ]]; then
-    missing+=("$package")
-    reasons+=("$(printf '  %-28s %s' "$package" "${reason:-}")")
-  fi
+  IFS='|' read -r -a names <<<"$choices"
+  have=""
+  for name in "${names[@]}"; do
+    if installed "$name"; then have=$name; break; fi
+  done
+  [[ -z $have ]] || continue
+  missing+=("$choices")
+  reasons+=("$(printf '  %-28s %s' "${choices//|/ | }" "${reason:-}")")
 done <<<"$listed"
 
 # npm: the web page's tests install axe-core with it. Debian's package only
 # where no npm is on the PATH: a Node.js from another source brings its own
 # npm, and its nodejs package conflicts with Debian's npm.
-wanted=$((wanted + 1))
-if ! command -v npm >/dev/null; then
-  missing+=(npm)
-  reasons+=("$(printf '  %-28s %s' npm "the web page's tests (axe-core); no npm is on the PATH")")
+if [[ $set_name == full ]]; then
+  wanted=$((wanted + 1))
+  if ! command -v npm >/dev/null; then
+    missing+=(npm)
+    reasons+=("$(printf '  %-28s %s' npm "the web page's tests (axe-core); no npm is on the PATH")")
+  fi
 fi
 
 if ((${#missing[@]} == 0)); then
-  echo "setup: all $wanted packages are installed"
+  echo "setup: all $wanted packages of the $set_name set are installed"
   exit 0
 fi
 
-echo "setup: ${#missing[@]} of $wanted packages are missing:"
+echo "setup: ${#missing[@]} of the $wanted packages of the $set_name set are missing:"
 printf '%s\n' "${reasons[@]}"
 if ((check_only)); then
-  echo "setup: scripts/setup.sh installs them"
+  echo "setup: scripts/setup.sh $set_name installs them"
   exit 1
 fi
 
@@ -59,5 +116,15 @@ if ((EUID != 0)); then
   as_root=(sudo)
   echo "setup: not root, so apt-get runs through sudo (it may ask for your password)"
 fi
-"${as_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# sudo starts apt-get with a clean environment, so the setting that keeps
+# debconf from asking is passed on the far side of sudo, through env.
+apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+"${apt_get[@]}" update -q
+# The choices are settled after the update: only then do apt's lists know
+# which of the names this release has.
+packages=()
+for choices in "${missing[@]}"; do
+  IFS='|' read -r -a names <<<"$choices"
+  packages+=("$(pick "${names[@]}")")
+done
+"${apt_get[@]}" install -y -q --no-install-recommends "${packages[@]}"

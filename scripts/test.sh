@@ -7,12 +7,14 @@
 #   scripts/test.sh --full   what CI runs: installs what is missing, then
 #                            every configuration, the fuzz stage (about a
 #                            minute a target), the cross builds, the web
-#                            page in headless Chromium, and the package
+#                            page in headless Chromium, the package, and
+#                            the README's two commands in a fresh Debian 13
+#                            root (scripts/debian-root-test.sh)
 #
 # The quick loop installs nothing: it names the missing Debian packages and
-# points to scripts/setup.sh. Window tests use Qt's offscreen platform; the
-# task bar and end-to-end tests start their own Xvfb and window manager, so no
-# display is needed.
+# points to scripts/setup.sh test. Window tests use Qt's offscreen platform;
+# the task bar and end-to-end tests start their own Xvfb and window manager,
+# so no display is needed.
 #
 # Environment:
 #   LCCALC_JOBS            parallel jobs of builds and ctest (default: nproc)
@@ -21,11 +23,14 @@
 #   LCCALC_TEST_PRESETS    the configurations of --full (default: release,
 #                          portable, sanitize, debug, clang-release)
 #   LCCALC_CROSS_SKIP      cross targets --full leaves out (scripts/cross-test.sh)
+
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The usage text is the comment at the top of this file, up to its first
+# line that is not a comment.
 usage() {
-  sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//' >&2
+  awk 'NR == 1 { next } !/^#/ { exit } { sub(/^# ?/, ""); print }' "$0" >&2
   exit 64
 }
 
@@ -66,7 +71,7 @@ finish() {
 }
 
 if ((full == 0)); then
-  scripts/setup.sh --check || echo "test: carrying on; a build or test that needs what is missing will fail"
+  scripts/setup.sh test --check || echo "test: carrying on; a build or test that needs what is missing will fail"
   stage release build_and_test release
   smoke=${LCCALC_FUZZ_SMOKE:-3}
   if [[ $smoke != 0 ]]; then
@@ -76,7 +81,7 @@ if ((full == 0)); then
   exit 0
 fi
 
-scripts/setup.sh
+scripts/setup.sh full
 
 if [[ -n ${LCCALC_TEST_PRESETS:-} ]]; then
   read -r -a presets <<<"$LCCALC_TEST_PRESETS"
@@ -101,4 +106,10 @@ stage web scripts/web-test.sh
 if [[ " ${presets[*]} " == *" release "* ]]; then
   stage package scripts/package-test.sh
 fi
-finish "all tests passed in: ${presets[*]}, fuzz, cross, web, package"
+# The README's two commands as a new user on Debian 13 types them, and the
+# sanitize configuration there (the host is Debian 12; the root has Qt 6.8).
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+stage debian-13 "${as_root[@]}" env LCCALC_JOBS="$jobs" scripts/debian-root-test.sh 13
+
+finish "all tests passed in: ${presets[*]}, fuzz, cross, web, package, debian-13"

@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Tries the README's two commands the way a new user would, in a fresh
+# minimal Debian root (debootstrap's minbase variant, made by mmdebstrap):
+#
+#   1. the run command, on a display: the main window must show, and close
+#      with exit status 0 when the window manager closes it (Alt+F4);
+#      started once more (now built), "Выход" must end it with status 0;
+#   2. the test command must pass;
+#   3. the sanitize configuration (AddressSanitizer + UBSan) must pass.
+#
+# The project comes in as a clone of the committed HEAD, so what is tried is
+# what a user would clone. The base root is made once per machine and kept as
+# a tarball; each run unpacks a fresh copy of it and throws it away after.
+#
+#   scripts/debian-root-test.sh [12|13]     (default 13; runs as root)
+#
+# Environment:
+#   LCCALC_ROOT_CACHE   where the base roots are kept (/var/cache/lccalc)
+#   LCCALC_ROOT_KEEP    1: keep the root afterwards, to look into it
+#   LCCALC_ROOT_LOGS    where the commands' output is kept
+#                       (build/debian-RELEASE in the repository)
+#   LCCALC_ROOT_STEPS   which of "run test sanitize" to do (default: all)
+#   LCCALC_JOBS         parallel jobs of the builds and ctest (default: nproc)
+#
+# Needs on the host: mmdebstrap, zstd, git, Xvfb, openbox, xdotool, unshare.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+
+usage() {
+  echo "usage: scripts/debian-root-test.sh [12|13]" >&2
+  exit 64
+}
+release=${1:-13}
+case "$release" in
+  12) suite=bookworm ;;
+  13) suite=trixie ;;
+  *) usage ;;
+esac
+((EUID == 0)) || { echo "debian-root: needs root (chroot and mounts)" >&2; exit 1; }
+for tool in mmdebstrap zstd git Xvfb openbox xdotool unshare; do
+  command -v "$tool" >/dev/null ||
+    { echo "debian-root: $tool is missing (scripts/setup.sh full installs it)" >&2; exit 1; }
+done
+
+# In a mount namespace of its own, every mount made below goes away with
+# this script, however it ends (even when killed); the trap unmounts them as
+# well, in order, for a clean end on the usual paths.
+if [[ ${LCCALC_ROOT_IN_NAMESPACE:-} != 1 ]]; then
+  exec env LCCALC_ROOT_IN_NAMESPACE=1 unshare --mount --propagation private "$0" "$@"
+fi
+
+steps=${LCCALC_ROOT_STEPS:-run test sanitize}
+jobs=${LCCALC_JOBS:-$(nproc)}
+cache=${LCCALC_ROOT_CACHE:-/var/cache/lccalc}
+base=$cache/debian-$release-minbase.tar.zst
+started=$(date +%s)
+say() { echo "=== debian $release: $*"; }
+
+# The base root: Debian's own mirror, with the updates and security suites a
+# freshly installed system has too.
+if [[ ! -s $base ]]; then
+  say "making the base root (once per machine): $base"
+  mkdir -p "$cache"
+  mirror=http://deb.debian.org
+  mmdebstrap --variant=minbase --mode=root "$suite" "$base.part.tar.zst" \
+    "deb $mirror/debian $suite main" \
+    "deb $mirror/debian $suite-updates main" \
+    "deb $mirror/debian-security $suite-security main"
+  mv "$base.part.tar.zst" "$base"
+fi
+
+work=$(mktemp -d /var/tmp/lccalc-debian-$release.XXXXXX)
+root=$work/root
+# The logs outlive the root, for a look at what failed.
+logs=${LCCALC_ROOT_LOGS:-$repo/build/debian-$release}
+mkdir -p "$logs"
+rm -f "$logs"/*.log
+mounted=()
+pids=()
+cleanup() {
+  local status=$? pid link
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # What the tests left running inside the root (a session bus, say) would
+  # keep its mounts busy.
+  for link in /proc/[0-9]*/root; do
+    [[ $(readlink "$link" 2>/dev/null) == "$root" ]] || continue
+    pid=${link#/proc/}
+    kill -KILL "${pid%/root}" 2>/dev/null || true
+  done
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+    umount -R "${mounted[i]}" 2>/dev/null || umount -R -l "${mounted[i]}" || true
+  done
+  if [[ ${LCCALC_ROOT_KEEP:-} == 1 ]]; then
+    echo "debian-root: the root is kept in $root"
+  else
+    rm -rf --one-file-system "$work"
+  fi
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+say "a fresh root from the base"
+mkdir "$root"
+tar --zstd --numeric-owner -xpf "$base" -C "$root"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+# Run through sudo, this script is root while the repository is the user's,
+# and git refuses to read another user's repository unless a global setting
+# names it: one made for this clone alone.
+git config --file "$work/gitconfig" --add safe.directory "$repo"
+git config --file "$work/gitconfig" --add safe.directory "$repo/.git"
+GIT_CONFIG_GLOBAL=$work/gitconfig git clone -q "$repo" "$root/root/lccalc"
+say "lccalc at $(git -C "$root/root/lccalc" rev-parse --short HEAD)"
+
+mount_in() {  # mount_in TARGET MOUNT-ARGUMENTS...
+  local target=$root$1
+  shift
+  mkdir -p "$target"
+  mount "$@" "$target"
+  mounted+=("$target")
+}
+mount_in /proc -t proc proc
+mount_in /sys -t sysfs sysfs
+mount_in /dev --rbind /dev
+mount_in /tmp -t tmpfs tmpfs
+
+# Runs a command line in the project's folder inside the root, as root, with
+# the environment of a plain login.
+in_root() {
+  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    LCCALC_JOBS="$jobs" ${DISPLAY:+DISPLAY=$DISPLAY} \
+    bash -c "cd /root/lccalc && $1"
+}
+
+# A display on the host, which the root's programs reach through X's
+# abstract socket (the network is shared, the file system is not).
+start_display() {
+  local number
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    number=$(head -1 "$work/display" 2>/dev/null || true)
+    [[ $number =~ ^[0-9]+$ ]] && break
+    sleep 0.1
+  done
+  [[ $number =~ ^[0-9]+$ ]] || { echo "debian-root: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  export DISPLAY=:$number
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+}
+
+# Waits until the main window is shown while PID runs; prints its id.
+main_window() {
+  local pid=$1 limit=$2 id=""
+  for _ in $(seq $((limit * 2))); do
+    id=$(xdotool search --onlyvisible --name 'Расчет контуров' 2>/dev/null | head -1 || true)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.5
+  done
+  return 1
+}
+
+# Starts COMMAND in the root, waits for the window, closes it with ACTION
+# ("alt-f4" or "exit-button"); checks exit status 0.
+run_and_close() {
+  local command=$1 action=$2 log=$3 begin window pid status
+  begin=$(date +%s.%N)
+  in_root "$command" >"$log" 2>&1 &
+  pid=$!
+  if ! window=$(main_window "$pid" 3600); then
+    echo "debian-root: the main window was not shown; the command's output:" >&2
+    tail -40 "$log" >&2
+    return 1
+  fi
+  say "the window after $(printf '%.1f' "$(echo "$(date +%s.%N) - $begin" | bc)") s"
+  sleep 1
+  case "$action" in
+    alt-f4)
+      xdotool windowactivate --sync "$window" key alt+F4 ;;
+    exit-button)
+      # "Выход": 328 x 30 at (9, 189) in the panel at (9, 9).
+      xdotool mousemove --window "$window" 182 213 click 1 ;;
+  esac
+  status=0
+  timeout 60 tail --pid="$pid" -f /dev/null || { echo "debian-root: the program did not end" >&2; return 1; }
+  wait "$pid" || status=$?
+  say "closed by $action: exit status $status"
+  ((status == 0)) || { tail -20 "$log" >&2; return 1; }
+}
+
+# A failed step does not stop the later ones: each tells something of its
+# own. The script fails at the end if any did.
+failed=()
+step_begin=0
+step() { step_begin=$(date +%s); say "$*"; }
+step_end() { say "$1 took $(($(date +%s) - step_begin)) s"; }
+
+if [[ " $steps " == *" run "* ]]; then
+  step "the run command: ./scripts/setup.sh run && ./scripts/run.sh"
+  start_display
+  packages_before=$(in_root "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'")
+  run_and_close "./scripts/setup.sh run && ./scripts/run.sh" alt-f4 "$logs/run.log" || failed+=(run)
+  packages_after=$(in_root "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'")
+  say "packages: $packages_before in the base root, $((packages_after - packages_before)) installed by the run command"
+  grep -E '^(Need to get|[0-9]+ upgraded)' "$logs/run.log" | sed 's/^/  apt: /' || true
+  say "build steps: $(grep -oE '^\[[0-9]+/[0-9]+\]' "$logs/run.log" | tail -1)"
+  run_and_close "./scripts/run.sh" exit-button "$logs/run-again.log" || failed+=(run-again)
+  step_end "the run command"
+fi
+
+if [[ " $steps " == *" test "* ]]; then
+  step "the test command: ./scripts/setup.sh test && ./scripts/test.sh"
+  unset DISPLAY
+  if ! in_root "./scripts/setup.sh test && ./scripts/test.sh" >"$logs/test.log" 2>&1; then
+    tail -80 "$logs/test.log" >&2
+    say "the test command failed"
+    failed+=(test)
+  fi
+  grep -E 'tests passed|tests failed|quick tests passed' "$logs/test.log" | sed 's/^/  /' || true
+  step_end "the test command"
+fi
+
+if [[ " $steps " == *" sanitize "* ]]; then
+  step "the sanitize configuration"
+  unset DISPLAY
+  if ! in_root "cmake --preset sanitize >/dev/null && cmake --build --preset sanitize -j $jobs && ctest --preset sanitize -j $jobs" \
+    >"$logs/sanitize.log" 2>&1; then
+    tail -80 "$logs/sanitize.log" >&2
+    say "the sanitize configuration failed"
+    failed+=(sanitize)
+  fi
+  grep -E 'tests passed|tests failed' "$logs/sanitize.log" | sed 's/^/  /' || true
+  step_end "the sanitize configuration"
+fi
+
+if ((${#failed[@]})); then
+  say "FAILED: ${failed[*]} (logs in $logs), after $(($(date +%s) - started)) s"
+  exit 1
+fi
+say "passed in $(($(date +%s) - started)) s"

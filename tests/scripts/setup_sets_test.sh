@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# scripts/setup.sh --check on a small package list, with dpkg-query answered
+# by a stand-in: which packages each set asks for (a set takes the ones
+# before it too), that either name of "a | b" will do, and that npm belongs
+# to the full set alone.
+#
+#   setup_sets_test.sh SETUP_SH
+set -euo pipefail
+setup=${1:?usage: setup_sets_test.sh SETUP_SH}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cp "$setup" "$scratch/setup.sh"
+cat >"$scratch/debian-packages.txt" <<'LIST'
+# a comment
+[run]
+compiler                   # builds
+fonts-new | fonts-old      # either will do
+[test]
+runner                     # runs the tests
+[full]
+emulator                   # the cross builds
+LIST
+mkdir "$scratch/bin"
+# Installed: what INSTALLED names, one word each.
+cat >"$scratch/bin/dpkg-query" <<'SHIM'
+#!/usr/bin/env bash
+package=${!#}
+[[ " $INSTALLED " == *" $package "* ]] && printf 'install ok installed'
+exit 0
+SHIM
+chmod +x "$scratch/bin/dpkg-query"
+# No npm on the PATH: only the shims and the basic tools.
+mkdir "$scratch/tools"
+for tool in bash env awk sed dirname cat mktemp printf; do
+  ln -s "$(command -v "$tool")" "$scratch/tools/$tool"
+done
+
+failures=0
+# set | installed | expected exit status | expected "missing" lines (';'-separated)
+while IFS='|' read -r set installed want_status want_missing; do
+  status=0
+  output=$(INSTALLED="$installed" PATH="$scratch/bin:$scratch/tools" "$scratch/setup.sh" "$set" --check 2>&1) || status=$?
+  missing=$(sed -n 's/^  \([^ ].*[^ ]\) \{2,\}.*/\1/p' <<<"$output" | paste -sd ';')
+  if [[ $status != "$want_status" || $missing != "$want_missing" ]]; then
+    echo "FAIL: $set with '$installed' installed: status $status, missing '$missing'" \
+      "(wanted $want_status, '$want_missing')"
+    echo "$output" | sed 's/^/    /'
+    failures=$((failures + 1))
+  fi
+done <<'CASES'
+run||1|compiler;fonts-new | fonts-old
+run|compiler fonts-old|0|
+run|compiler fonts-new|0|
+test|compiler fonts-new|1|runner
+test|runner|1|compiler;fonts-new | fonts-old
+full|compiler fonts-new runner emulator|1|npm
+full|compiler fonts-new runner|1|emulator;npm
+CASES
+((failures == 0)) || exit 1
+echo "setup_sets_test: every case as wanted"
