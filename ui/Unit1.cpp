@@ -17,8 +17,8 @@
 #include "ui/assets.h"
 #include "ui/qt_text.h"
 #include "ui/tooltips.h"
-#include "ui/window_texts.h"
 #include "ui/window_look.h"
+#include "ui/window_texts.h"
 
 namespace lccalc {
 

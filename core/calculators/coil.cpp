@@ -5,9 +5,9 @@
 #include <cassert>
 
 #include "core/arithmetic/arithmetic_fault.h"
-#include "core/calculators/calc_frame.h"
 #include "core/arithmetic/constants.h"
 #include "core/arithmetic/extended_internal.h"
+#include "core/calculators/calc_frame.h"
 
 namespace lccalc {
 

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "core/calculators/calc_outcome.h"
 #include "core/arithmetic/real6.h"
+#include "core/calculators/calc_outcome.h"
 
 namespace lccalc {
 

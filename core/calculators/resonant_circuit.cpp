@@ -1,7 +1,7 @@
 #include "core/calculators/resonant_circuit.h"
 
-#include "core/calculators/calc_frame.h"
 #include "core/arithmetic/constants.h"
+#include "core/calculators/calc_frame.h"
 
 namespace lccalc {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/arithmetic/arithmetic_fault.h"
 #include "cli/utf8_text.h"
+#include "core/arithmetic/arithmetic_fault.h"
 #include "core/calculators/calc_frame.h"
 #include "core/calculators/calculator_table.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/arithmetic/arithmetic_fault.h"
-#include "core/number_text/power_of_ten.h"
 #include "core/arithmetic/real6.h"
+#include "core/number_text/power_of_ten.h"
 #include "core_test_support.h"
 
 namespace lccalc {
