@@ -88,8 +88,11 @@ inline constexpr std::array kCalculators = {
 };
 
 // The most fields any calculator takes: room enough for any of them.
-inline constexpr std::size_t kMostFields =
-    std::ranges::max_element(kCalculators, {}, [](const Calculator& c) { return c.fields.size(); })->fields.size();
+inline constexpr std::size_t kMostFields = [] {
+    std::size_t most = 0;
+    for (const Calculator& c : kCalculators) most = std::max(most, c.fields.size());
+    return most;
+}();
 
 // nullptr for an unknown name.
 const Calculator* FindCalculator(std::string_view name);
