@@ -38,16 +38,18 @@ const std::array<Extended, kMaxSteps + 1>& SearchLengths() {
 //   sqrt((l / D + 0.44) * L / (D * 0.001))
 // written once for any arithmetic with /= += *= and sqrt: the extended
 // values of one step (Extended), or the same operations over a block of
-// steps at once (StepBlock below). D * 0.001 depends on the diameter alone
-// and rounds the same every time, so the caller does it once.
+// steps at once (StepBlock below). value holds the length and becomes the
+// turns, in place, so that a block is not copied from step to step of the
+// formula. D * 0.001 depends on the diameter alone and rounds the same every
+// time, so the caller does it once.
 template <typename Value, typename Operand>
-Value TurnsFormula(Value length, Operand inductance, Operand diameter, Operand diameterTimesMilli, Operand formTerm) {
-    Value q = length;
-    q /= diameter;
-    q += formTerm;
-    q *= inductance;
-    q /= diameterTimesMilli;
-    return sqrt(q);
+void ApplyTurnsFormula(Value& value, Operand inductance, Operand diameter, Operand diameterTimesMilli,
+                       Operand formTerm) {
+    value /= diameter;
+    value += formTerm;
+    value *= inductance;
+    value /= diameterTimesMilli;
+    value = sqrt(value);
 }
 
 // A positive normal value, ready for the block arithmetic below.
@@ -82,28 +84,37 @@ struct StepBlock {
     std::array<detail::Unpacked, kMax> values;
     std::size_t count = 0;
 
+    // Each operation loops over a local count: a store into a value's
+    // significand (a 64-bit word like count) would otherwise make the
+    // compiler load count again after every step.
     StepBlock& operator/=(BlockOperand b) {
-        for (std::size_t i = 0; i < count; ++i) values[i] = detail::RoundNormal(detail::QuotientOf(values[i], b.value));
+        const std::size_t n = count;
+        for (std::size_t i = 0; i < n; ++i) values[i] = detail::RoundNormal(detail::QuotientOf(values[i], b.value));
         return *this;
     }
     StepBlock& operator*=(BlockOperand b) {
-        for (std::size_t i = 0; i < count; ++i) values[i] = detail::RoundNormal(detail::ProductOf(values[i], b.value));
+        const std::size_t n = count;
+        for (std::size_t i = 0; i < n; ++i) values[i] = detail::RoundNormal(detail::ProductOf(values[i], b.value));
         return *this;
     }
     // Both are positive: a sum of like signs, the larger exponent first.
     StepBlock& operator+=(BlockOperand b) {
-        for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t n = count;
+        for (std::size_t i = 0; i < n; ++i) {
             values[i] = detail::RoundNormal(values[i].exponent >= b.value.exponent
                                                 ? detail::SumOfLikeSigns(values[i], b.value)
                                                 : detail::SumOfLikeSigns(b.value, values[i]));
         }
         return *this;
     }
-    friend StepBlock sqrt(StepBlock a) {
+    friend StepBlock sqrt(const StepBlock& a) {
+        const std::size_t n = a.count;
         std::array<detail::Unrounded, kMax> roots;
-        detail::RootsOf(a.values.data(), roots.data(), a.count);
-        for (std::size_t i = 0; i < a.count; ++i) a.values[i] = detail::RoundNormal(roots[i]);
-        return a;
+        detail::RootsOf(a.values.data(), roots.data(), n);
+        StepBlock result;
+        result.count = n;
+        for (std::size_t i = 0; i < n; ++i) result.values[i] = detail::RoundNormal(roots[i]);
+        return result;
     }
 };
 
@@ -135,7 +146,7 @@ public:
             if (!IsPositiveNormal(lengths[i])) return false;
             block.values[i] = detail::UnpackNormal(lengths[i]);
         }
-        block = TurnsFormula(block, blockInductance_, blockDiameter_, blockDiameterTimesMilli_, blockFormTerm_);
+        ApplyTurnsFormula(block, blockInductance_, blockDiameter_, blockDiameterTimesMilli_, blockFormTerm_);
         bool inRange = true;
         for (std::size_t i = 0; i < n; ++i) {
             turns[i] = detail::Pack(block.values[i]);
@@ -146,8 +157,9 @@ public:
 
     // The stored turns for one length, in the general arithmetic.
     Extended storedTurns(Extended length) const {
-        return detail::RoundThroughReal6(
-            TurnsFormula(length, inductance_, diameter_, diameterTimesMilli_, kFormTerm));
+        Extended turns = length;
+        ApplyTurnsFormula(turns, inductance_, diameter_, diameterTimesMilli_, kFormTerm);
+        return detail::RoundThroughReal6(turns);
     }
 
     // The stored length that the turns fill.
@@ -218,7 +230,9 @@ private:
 
 Real6 CoilTurns(Real6 inductanceUH, Real6 lengthMM, Real6 diameterMM) {
     const Extended diameter = diameterMM.load();
-    return Real6::store(TurnsFormula(lengthMM.load(), inductanceUH.load(), diameter, diameter * kTenToMinus3, kFormTerm));
+    Extended turns = lengthMM.load();
+    ApplyTurnsFormula(turns, inductanceUH.load(), diameter, diameter * kTenToMinus3, kFormTerm);
+    return Real6::store(turns);
 }
 
 Real6 CoilTurnsSearch(Real6 inductanceUH, Real6 diameterMM, Real6 effectivePitchMM) {
