@@ -34,14 +34,19 @@ const std::array<Extended, kMaxSteps + 1>& SearchLengths() {
     return lengths;
 }
 
+// value becomes its square root: for the block below in place, since
+// copying a block whose values were just written piece by piece stalls the
+// processor on every value.
+void TakeSquareRoot(Extended& value) { value = sqrt(value); }
+
 // The turns for a winding of length l, before they are stored:
 //   sqrt((l / D + 0.44) * L / (D * 0.001))
-// written once for any arithmetic with /= += *= and sqrt: the extended
-// values of one step (Extended), or the same operations over a block of
-// steps at once (StepBlock below). value holds the length and becomes the
-// turns, in place, so that a block is not copied from step to step of the
-// formula. D * 0.001 depends on the diameter alone and rounds the same every
-// time, so the caller does it once.
+// written once for any arithmetic with /= += *= and TakeSquareRoot: the
+// extended values of one step (Extended), or the same operations over a
+// block of steps at once (StepBlock below). value holds the length and
+// becomes the turns, in place, so that a block is never copied. D * 0.001
+// depends on the diameter alone and rounds the same every time, so the
+// caller does it once.
 template <typename Value, typename Operand>
 void ApplyTurnsFormula(Value& value, Operand inductance, Operand diameter, Operand diameterTimesMilli,
                        Operand formTerm) {
@@ -49,7 +54,7 @@ void ApplyTurnsFormula(Value& value, Operand inductance, Operand diameter, Opera
     value += formTerm;
     value *= inductance;
     value /= diameterTimesMilli;
-    value = sqrt(value);
+    TakeSquareRoot(value);
 }
 
 // A positive normal value, ready for the block arithmetic below.
@@ -107,14 +112,11 @@ struct StepBlock {
         }
         return *this;
     }
-    friend StepBlock sqrt(const StepBlock& a) {
+    friend void TakeSquareRoot(StepBlock& a) {
         const std::size_t n = a.count;
         std::array<detail::Unrounded, kMax> roots;
         detail::RootsOf(a.values.data(), roots.data(), n);
-        StepBlock result;
-        result.count = n;
-        for (std::size_t i = 0; i < n; ++i) result.values[i] = detail::RoundNormal(roots[i]);
-        return result;
+        for (std::size_t i = 0; i < n; ++i) a.values[i] = detail::RoundNormal(roots[i]);
     }
 };
 
@@ -126,15 +128,11 @@ struct StepBlock {
 class SearchArithmetic {
 public:
     SearchArithmetic(Extended inductance, Extended diameter, Extended diameterTimesMilli, Extended effectivePitch)
-        : inductance_(inductance),
-          diameter_(diameter),
-          diameterTimesMilli_(diameterTimesMilli),
-          effectivePitch_(effectivePitch),
-          blockInductance_(operand(inductance)),
-          blockDiameter_(operand(diameter)),
-          blockDiameterTimesMilli_(operand(diameterTimesMilli)),
-          blockEffectivePitch_(operand(effectivePitch)),
-          blockFormTerm_(operand(kFormTerm)) {}
+        : inductance_(operand(inductance)),
+          diameter_(operand(diameter)),
+          diameterTimesMilli_(operand(diameterTimesMilli)),
+          effectivePitch_(operand(effectivePitch)),
+          formTerm_(operand(kFormTerm)) {}
 
     // The stored turns for each of the n lengths, or false when the block
     // arithmetic does not hold for them all.
@@ -146,7 +144,7 @@ public:
             if (!IsPositiveNormal(lengths[i])) return false;
             block.values[i] = detail::UnpackNormal(lengths[i]);
         }
-        ApplyTurnsFormula(block, blockInductance_, blockDiameter_, blockDiameterTimesMilli_, blockFormTerm_);
+        ApplyTurnsFormula(block, inductance_, diameter_, diameterTimesMilli_, formTerm_);
         bool inRange = true;
         for (std::size_t i = 0; i < n; ++i) {
             turns[i] = detail::Pack(block.values[i]);
@@ -157,8 +155,10 @@ public:
 
     // The stored turns for one length, in the general arithmetic.
     Extended storedTurns(Extended length) const {
+        using detail::Pack;
         Extended turns = length;
-        ApplyTurnsFormula(turns, inductance_, diameter_, diameterTimesMilli_, kFormTerm);
+        ApplyTurnsFormula(turns, Pack(inductance_.value), Pack(diameter_.value),
+                          Pack(diameterTimesMilli_.value), kFormTerm);
         return detail::RoundThroughReal6(turns);
     }
 
@@ -166,10 +166,10 @@ public:
     Extended filledLength(Extended turns) const {
         if (IsPositiveNormal(turns)) {
             using namespace detail;
-            Extended filled = Pack(RoundNormal(ProductOf(UnpackNormal(turns), blockEffectivePitch_.value)));
+            Extended filled = Pack(RoundNormal(ProductOf(UnpackNormal(turns), effectivePitch_.value)));
             if (RoundThroughReal6InRange(filled)) return filled;
         }
-        return detail::RoundThroughReal6(turns * effectivePitch_);
+        return detail::RoundThroughReal6(turns * detail::Pack(effectivePitch_.value));
     }
 
 private:
@@ -180,8 +180,9 @@ private:
         return {detail::UnpackNormal(x)};
     }
 
-    Extended inductance_, diameter_, diameterTimesMilli_, effectivePitch_;
-    BlockOperand blockInductance_, blockDiameter_, blockDiameterTimesMilli_, blockEffectivePitch_, blockFormTerm_;
+    // Held unpacked only; the general path packs them again, which is exact.
+    // (Extended copies beside them made the search measurably slower.)
+    BlockOperand inductance_, diameter_, diameterTimesMilli_, effectivePitch_, formTerm_;
 };
 
 // The turns of the search's next steps. A step's turns depend on its length
