@@ -1,13 +1,13 @@
 // One click's work for each calculator, the longest turns search included,
 // next to the same work done with the processor's long double
-// (hardware_calculators.h). Each pair has the same inputs; bench/ratios.sh
+// (hardware_calculators.h). Each pair has the same inputs; bench/ratios.py
 // runs the pairs side by side and reports software / hardware.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "core/coil.h"
-#include "core/resonant_circuit.h"
+#include "core/calculators/coil.h"
+#include "core/calculators/resonant_circuit.h"
 #include "hardware_calculators.h"
 
 namespace {

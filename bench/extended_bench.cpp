@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/extended.h"
+#include "core/arithmetic/extended.h"
 
 namespace {
 

@@ -2,14 +2,25 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
 namespace lccalc::bench {
+
+// The stores and loads below copy the bits of the x87 80-bit format in and
+// out of a long double: the 64-bit significand with its explicit leading bit
+// in bytes 0-7, sign and exponent in bytes 8-9. Elsewhere long double is
+// another format (8 bytes on armhf and with MSVC, 16 on AArch64), and
+// bench/CMakeLists.txt leaves these benchmarks out.
+static_assert(std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10 &&
+                  std::endian::native == std::endian::little,
+              "the hardware calculators need long double to be the x87 80-bit format");
 
 namespace {
 

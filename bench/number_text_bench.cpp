@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/format_fixed.h"
-#include "core/parse_real.h"
-#include "core/real6.h"
+#include "core/arithmetic/real6.h"
+#include "core/number_text/format_fixed.h"
+#include "core/number_text/parse_real.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <cassert>
 #include <span>
 
-#include "cli/calculator_table.h"
-#include "core/arithmetic_fault.h"
-#include "core/utf8_text.h"
+#include "cli/utf8_text.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/calculators/calculator_table.h"
 
 namespace lccalc::cli {
 
 void BatchAnswerer::Answer(std::string_view line, std::string& out) {
     const std::size_t firstTab = line.find('\t');
-    const CalculatorInfo* calculator = FindCalculator(line.substr(0, firstTab));
+    const Calculator* calculator = FindCalculator(line.substr(0, firstTab));
     if (calculator == nullptr) {
         out += "error\tunknown calculator";
         return;
@@ -24,9 +24,9 @@ void BatchAnswerer::Answer(std::string_view line, std::string& out) {
         out += " takes " + std::to_string(calculator->fields.size()) + " fields, got " + std::to_string(fieldCount);
         return;
     }
-    // Here every field has its tab, and no calculator has more than
-    // kMaxFields.
-    assert(fieldCount <= kMaxFields);
+    // Here every field has its tab, and texts_ has room for the most fields
+    // any calculator takes.
+    assert(fieldCount <= texts_.size());
     std::string_view rest = line.substr(firstTab + 1);
     for (std::size_t i = 0; i < fieldCount; ++i) {
         const std::size_t tab = rest.find('\t');

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/calculators/calculator_table.h"
+
 namespace lccalc::cli {
 
 // Answers line after line with the same buffers: once they have grown to
@@ -19,8 +21,7 @@ public:
     void Answer(std::string_view line, std::string& out);
 
 private:
-    static constexpr std::size_t kMaxFields = 4;  // coil-turns has the most
-    std::array<std::u32string, kMaxFields> texts_;
+    std::array<std::u32string, kMostFields> texts_;
 };
 
 std::string AnswerBatchLine(std::string_view line);

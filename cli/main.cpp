@@ -3,7 +3,8 @@
 //   lccalc-cli CALC FIELD...   one calculation; the result on stdout (exit 0),
 //                              the invalid-input text (exit 1) or the fault
 //                              (exit 2) on stderr; usage errors exit 64, and
-//                              output that cannot be written exits 74.
+//                              input that cannot be read or output that
+//                              cannot be written exits 74.
 //   lccalc-cli --batch         TAB-separated lines on stdin, one answer line
 //                              each on stdout.
 #include <algorithm>
@@ -26,23 +27,23 @@
 #endif
 
 #include "cli/batch_line.h"
-#include "cli/calculator_table.h"
-#include "core/arithmetic_environment.h"
-#include "core/arithmetic_fault.h"
-#include "core/calc_outcome.h"
-#include "core/utf8_text.h"
+#include "cli/utf8_text.h"
+#include "core/arithmetic/arithmetic_environment.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/calculators/calc_outcome.h"
+#include "core/calculators/calculator_table.h"
 
 namespace {
 
 using lccalc::ArithmeticFault;
 using lccalc::CalcOutcome;
-using lccalc::cli::CalculatorInfo;
+using lccalc::Calculator;
 
 constexpr int kExitResult = 0;
 constexpr int kExitInvalid = 1;
 constexpr int kExitFault = 2;
 constexpr int kExitUsage = 64;    // EX_USAGE
-constexpr int kExitIoError = 74;  // EX_IOERR: standard output could not be written
+constexpr int kExitIoError = 74;  // EX_IOERR: standard input could not be read or standard output written
 
 // False when the text did not all reach the stream's buffer.
 bool WriteOut(std::FILE* stream, std::string_view text) {
@@ -64,7 +65,7 @@ std::string UsageText() {
         "\n"
         "Each FIELD is taken exactly as the text of a window's field, even when it\n"
         "looks like an option (-5, -, --). Calculators and their fields, in order:\n";
-    for (const CalculatorInfo& c : lccalc::cli::Calculators()) {
+    for (const Calculator& c : lccalc::kCalculators) {
         text += "  ";
         text += c.name;
         for (const auto& field : c.fields) {
@@ -89,7 +90,8 @@ std::string UsageText() {
         "\n"
         "--batch reads lines of CALCULATOR<TAB>FIELD<TAB>FIELD... and answers each\n"
         "with result<TAB>text, invalid, fault<TAB>Overflow|ZeroDivide|InvalidOperation\n"
-        "or error<TAB>reason, and exits 0, or 74 when an answer cannot be written.\n"
+        "or error<TAB>reason, and exits 0, or 74 when the input cannot be read or an\n"
+        "answer cannot be written.\n"
         "\n"
         "Fields are read as UTF-8. On Windows the arguments are taken from the system\n"
         "as UTF-16 and converted to UTF-8, so every character arrives as typed.\n";
@@ -100,7 +102,7 @@ int UsageError(std::string_view reason) {
     std::string text = "lccalc-cli: ";
     text += reason;
     text += "\nUsage: lccalc-cli CALCULATOR FIELD...  |  --batch  |  --help\nCalculators:";
-    for (const CalculatorInfo& c : lccalc::cli::Calculators()) {
+    for (const Calculator& c : lccalc::kCalculators) {
         text += ' ';
         text += c.name;
     }
@@ -109,7 +111,7 @@ int UsageError(std::string_view reason) {
     return kExitUsage;
 }
 
-int RunOne(const CalculatorInfo& calculator, const std::vector<std::string>& fieldArgs) {
+int RunOne(const Calculator& calculator, const std::vector<std::string>& fieldArgs) {
     std::vector<std::u32string> texts;
     for (const std::string& arg : fieldArgs) texts.push_back(lccalc::DecodeUtf8Lenient(arg));
     try {
@@ -133,18 +135,20 @@ bool IsTerminal(std::FILE* stream) {
 #endif
 }
 
-// Reads what stdin has, up to size bytes: a line at a time from a terminal,
-// as much as there is from a pipe or file. 0 at the end of the input or on
-// an error.
-std::size_t ReadInput(char* buffer, std::size_t size) {
+// Reads what stdin has, up to size bytes, into got: a line at a time from a
+// terminal, as much as there is from a pipe or file; got is 0 at the end of
+// the input. False when reading failed: what went unread was not the end.
+bool ReadInput(char* buffer, std::size_t size, std::size_t& got) {
 #ifdef _WIN32
-    const int got = _read(0, buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1 << 30)));
-    return got > 0 ? static_cast<std::size_t>(got) : 0;
+    const int n = _read(0, buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1 << 30)));
+    got = n > 0 ? static_cast<std::size_t>(n) : 0;
+    return n >= 0;
 #else
     for (;;) {
-        const ssize_t got = read(0, buffer, size);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) return 0;
+        const ssize_t n = read(0, buffer, size);
+        got = n > 0 ? static_cast<std::size_t>(n) : 0;
+        if (n >= 0) return true;
+        if (errno != EINTR) return false;
     }
 #endif
 }
@@ -162,7 +166,13 @@ int RunBatch() {
     bool ended = false;
     while (!ended) {
         if (held == input.size()) input.resize(2 * input.size());  // a line longer than the buffer
-        const std::size_t got = ReadInput(input.data() + held, input.size() - held);
+        std::size_t got = 0;
+        if (!ReadInput(input.data() + held, input.size() - held, got)) {
+            // The answers so far stand; the status says the rest is missing.
+            WriteResult(out, kExitResult);
+            WriteOut(stderr, "lccalc-cli: standard input could not be read\n");
+            return kExitIoError;
+        }
         ended = got == 0;
         const std::size_t filled = held + got;
         std::size_t start = 0;
@@ -238,7 +248,7 @@ int main(int argc, char** argv) {
     }
     if (!first.empty() && first[0] == '-') return UsageError("unknown option '" + first + "'");
 
-    const CalculatorInfo* calculator = lccalc::cli::FindCalculator(first);
+    const Calculator* calculator = lccalc::FindCalculator(first);
     if (calculator == nullptr) return UsageError("unknown calculator '" + first + "'");
     args.erase(args.begin());
     if (args.size() != calculator->fields.size()) {

@@ -7,7 +7,8 @@
 #   scripts/fuzz.sh ... TARGET...         only these (parse_real, format_fixed,
 #                                         real6, inductance, capacitance,
 #                                         frequency, coil_turns,
-#                                         coil_inductance, batch_line)
+#                                         coil_inductance, coil_search,
+#                                         batch_line)
 #
 # The seeds in tests/fuzz/corpus/TARGET are only read; what the fuzzer finds
 # goes to build/fuzz/corpus/TARGET, which later runs start from again. A
@@ -18,7 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 64
 }
 
@@ -31,7 +32,7 @@ case "${1:-}" in
   *) usage ;;
 esac
 
-all_targets=(parse_real format_fixed real6 inductance capacitance frequency coil_turns coil_inductance batch_line)
+all_targets=(parse_real format_fixed real6 inductance capacitance frequency coil_turns coil_inductance coil_search batch_line)
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=("${all_targets[@]}")
 for t in "${targets[@]}"; do
@@ -43,6 +44,7 @@ max_len() {
   case "$1" in
     format_fixed) echo 16 ;;
     real6) echo 32 ;;
+    coil_search) echo 19 ;;
     *) echo 4096 ;;
   esac
 }

@@ -15,8 +15,10 @@
 #include <QWindowStateChangeEvent>
 
 #include "ui/assets.h"
+#include "ui/qt_text.h"
 #include "ui/tooltips.h"
 #include "ui/window_look.h"
+#include "ui/window_texts.h"
 
 namespace lccalc {
 
@@ -139,13 +141,13 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     // clang-format off
     SetShowsTooltips(Panel1, true);
     Panel1->setToolTip(QStringLiteral("Выберите вид вычисления"));
-    SpeedButton1->setToolTip(QStringLiteral("Расчет индуктивности при известной частоте и емкости"));
-    SpeedButton2->setToolTip(QStringLiteral("Расчет емкости при известной индуктивности и частоты"));
-    SpeedButton3->setToolTip(QStringLiteral("Расчет собственного резонанса контура по емкости и индуктивности"));
+    SpeedButton1->setToolTip(QtText(kForm2Texts.hint));
+    SpeedButton2->setToolTip(QtText(kForm3Texts.hint));
+    SpeedButton3->setToolTip(QtText(kForm4Texts.hint));
     SetShowsTooltips(SpeedButton4, true);
-    SpeedButton4->setToolTip(QStringLiteral("Число витков катушки при известной индуктивности"));
+    SpeedButton4->setToolTip(QtText(kForm5Texts.hint));
     SetShowsTooltips(SpeedButton5, true);
-    SpeedButton5->setToolTip(QStringLiteral("Индуктивность катушки при известных намоточных данных"));
+    SpeedButton5->setToolTip(QtText(kForm6Texts.hint));
     SetShowsTooltips(SpeedButton10, true);
     SpeedButton10->setToolTip(QStringLiteral("Завершение работы с программой"));
     SetShowsTooltips(Image1, true);

@@ -2,18 +2,20 @@
 
 #include <string>
 
-#include "core/resonant_circuit.h"
+#include "core/calculators/resonant_circuit.h"
+#include "ui/qt_text.h"
+#include "ui/window_texts.h"
 
 namespace lccalc {
 
 TForm3::TForm3(QWidget* owner)
-    : CalcWindow(QStringLiteral("Form3"), QStringLiteral("Расчет емкости"), {230, 176}, {401, 91}, owner) {
+    : CalcWindow(QStringLiteral("Form3"), QtText(kForm3Texts.caption), {230, 176}, {401, 91}, owner) {
     // clang-format off
-    Label1  = MakeLabel ("Label1",  {  8,  8, 185, 13}, QStringLiteral("Введите значение частоты :"));
-    Label2  = MakeLabel ("Label2",  {320,  8,  65, 13}, QStringLiteral("килогерц"));
-    Label3  = MakeLabel ("Label3",  {  8, 32, 209, 13}, QStringLiteral("Введете значение индуктивности :"));
-    Label4  = MakeLabel ("Label4",  {320, 32,  72, 13}, QStringLiteral("микрогенри"));
-    Button1 = MakeButton("Button1", {  8, 56, 385, 25}, QStringLiteral("Нажмите сюда для выполнения рассчета"));
+    Label1  = MakeLabel ("Label1",  {  8,  8, 185, 13}, QtText(kForm3Texts.fields[0].prompt));
+    Label2  = MakeLabel ("Label2",  {320,  8,  65, 13}, QtText(kForm3Texts.fields[0].unit));
+    Label3  = MakeLabel ("Label3",  {  8, 32, 209, 13}, QtText(kForm3Texts.fields[1].prompt));
+    Label4  = MakeLabel ("Label4",  {320, 32,  72, 13}, QtText(kForm3Texts.fields[1].unit));
+    Button1 = MakeButton("Button1", {  8, 56, 385, 25}, QtText(kForm3Texts.button));
     Edit1   = MakeEdit  ("Edit1",   {232,  8,  81, 17});
     Edit2   = MakeEdit  ("Edit2",   {232, 32,  81, 17});
     // clang-format on

@@ -2,19 +2,21 @@
 
 #include <string>
 
-#include "core/resonant_circuit.h"
+#include "core/calculators/resonant_circuit.h"
+#include "ui/qt_text.h"
+#include "ui/window_texts.h"
 
 namespace lccalc {
 
 TForm4::TForm4(QWidget* owner)
-    : CalcWindow(QStringLiteral("Form4"), QStringLiteral("Расчет частоты резонанса контура"), {10, 307}, {401, 90},
+    : CalcWindow(QStringLiteral("Form4"), QtText(kForm4Texts.caption), {10, 307}, {401, 90},
                  owner) {
     // clang-format off
-    Label1  = MakeLabel ("Label1",  {  8,  8, 171, 13}, QStringLiteral("Введите значение емкости :"));
-    Label2  = MakeLabel ("Label2",  {  8, 32, 209, 13}, QStringLiteral("Введите значение индуктивности :"));
-    Label3  = MakeLabel ("Label3",  {320,  8,  66, 13}, QStringLiteral("нанофарад"));
-    Label4  = MakeLabel ("Label4",  {320, 32,  72, 13}, QStringLiteral("микрогенри"));
-    Button1 = MakeButton("Button1", {  8, 56, 385, 25}, QStringLiteral("Нажмите сюда для расчета"));
+    Label1  = MakeLabel ("Label1",  {  8,  8, 171, 13}, QtText(kForm4Texts.fields[0].prompt));
+    Label2  = MakeLabel ("Label2",  {  8, 32, 209, 13}, QtText(kForm4Texts.fields[1].prompt));
+    Label3  = MakeLabel ("Label3",  {320,  8,  66, 13}, QtText(kForm4Texts.fields[0].unit));
+    Label4  = MakeLabel ("Label4",  {320, 32,  72, 13}, QtText(kForm4Texts.fields[1].unit));
+    Button1 = MakeButton("Button1", {  8, 56, 385, 25}, QtText(kForm4Texts.button));
     Edit1   = MakeEdit  ("Edit1",   {232,  8,  81, 17});
     Edit2   = MakeEdit  ("Edit2",   {232, 32,  81, 17});
     // clang-format on

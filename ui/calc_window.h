@@ -25,7 +25,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/calc_outcome.h"
+#include "core/calculators/calc_outcome.h"
 #include "ui/calc_controls.h"
 
 namespace lccalc {

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "core/arithmetic_environment.h"
+#include "core/arithmetic/arithmetic_environment.h"
 #include "ui/program.h"
 #include "ui/tooltips.h"
 #include "ui/window_look.h"

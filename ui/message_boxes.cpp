@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "core/arithmetic_fault.h"
+#include "core/arithmetic/arithmetic_fault.h"
 #include "ui/task_bar.h"
 #include "ui/window_look.h"
 

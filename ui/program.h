@@ -1,6 +1,6 @@
 // The program's start-up, in the order main() runs it:
 //
-//   1. EstablishArithmeticEnvironment() (core/arithmetic_environment.h);
+//   1. EstablishArithmeticEnvironment() (core/arithmetic/arithmetic_environment.h);
 //      DisplayProblem() first makes sure there is a display to open, since
 //      Qt would abort without one;
 //   2. the QApplication, then SetUpApplication(): the application icon, the

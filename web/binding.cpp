@@ -1,4 +1,5 @@
-// The five calculators for the web page, bound with embind.
+// The calculators for the web page, bound with embind: one function that runs
+// any calculator of the core's table by its name.
 //
 // The page hands over the field texts exactly as they stand and shows the
 // text that comes back; it parses, computes and formats nothing itself.
@@ -7,21 +8,24 @@
 // one character, as the core counts them, and a lone surrogate stays the one
 // character it was.
 //
-//   lccalc.inductance("1000", "100")
+//   lccalc.calculate("inductance", ["1000", "100"])
 //     -> {kind: "result", text: "Значение индуктивности: 253.30296 микрогенри"}
-//   lccalc.inductance("x", "100")
+//   lccalc.calculate("inductance", ["x", "100"])
 //     -> {kind: "invalid", text: "Введено неверное значение !"}
-//   lccalc.coilTurns("1e-7", "1e-7", "1e-6", "0")
+//   lccalc.calculate("coil-turns", ["1e-7", "1e-7", "1e-6", "0"])
 //     -> {kind: "fault", text: "Invalid floating point operation."}
+//   lccalc.calculate("coil-turns", ["1"])
+//     -> {kind: "error", text: "coil-turns takes 4 fields, got 1"}
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
-#include "core/arithmetic_environment.h"
-#include "core/arithmetic_fault.h"
-#include "core/calc_outcome.h"
-#include "core/coil.h"
-#include "core/resonant_circuit.h"
+#include "core/arithmetic/arithmetic_environment.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/calculators/calc_outcome.h"
+#include "core/calculators/calculator_table.h"
 
 namespace lccalc {
 namespace {
@@ -30,17 +34,23 @@ static_assert(sizeof(wchar_t) == sizeof(char32_t), "std::wstring must carry UTF-
 
 // What the page shows for one press of a form's button.
 struct PageOutcome {
-    std::string kind;  // "result", "invalid" or "fault"
-    std::string text;  // the result, the invalid-input message, or the fault's message with a full stop
+    std::string kind;  // "result", "invalid", "fault", or "error" for a call no form makes
+    std::string text;  // the result, the invalid-input message, the fault's message with a full stop, or the error
 };
 
-std::u32string CodePoints(const std::wstring& text) { return {text.begin(), text.end()}; }
-
-// Runs a calculator of N fields (each a std::u32string_view) on N field texts.
-template <auto calculator, typename... Fields>
-PageOutcome Run(const Fields&... fields) {
+PageOutcome Calculate(const std::string& name, const emscripten::val& fieldTexts) {
+    const Calculator* calculator = FindCalculator(name);
+    if (calculator == nullptr) return {"error", "unknown calculator '" + name + "'"};
+    const std::vector<std::wstring> wide = emscripten::vecFromJSArray<std::wstring>(fieldTexts);
+    if (wide.size() != calculator->fields.size()) {
+        return {"error", name + " takes " + std::to_string(calculator->fields.size()) + " fields, got " +
+                             std::to_string(wide.size())};
+    }
+    std::vector<std::u32string> texts;
+    texts.reserve(wide.size());
+    for (const std::wstring& text : wide) texts.emplace_back(text.begin(), text.end());
     try {
-        const CalcOutcome outcome = calculator(CodePoints(fields)...);
+        const CalcOutcome outcome = calculator->run(texts);
         if (outcome.isResult()) return {"result", outcome.text};
         return {"invalid", std::string(kInvalidInputMessage)};
     } catch (const ArithmeticFault& fault) {
@@ -48,8 +58,6 @@ PageOutcome Run(const Fields&... fields) {
         return {"fault", std::string(fault.message()) + "."};
     }
 }
-
-using Text = std::wstring;
 
 }  // namespace
 }  // namespace lccalc
@@ -60,9 +68,5 @@ EMSCRIPTEN_BINDINGS(lccalc) {
     emscripten::value_object<PageOutcome>("PageOutcome")
         .field("kind", &PageOutcome::kind)
         .field("text", &PageOutcome::text);
-    emscripten::function("inductance", &Run<InductanceCalc, Text, Text>);
-    emscripten::function("capacitance", &Run<CapacitanceCalc, Text, Text>);
-    emscripten::function("frequency", &Run<FrequencyCalc, Text, Text>);
-    emscripten::function("coilTurns", &Run<CoilTurnsCalc, Text, Text, Text, Text>);
-    emscripten::function("coilInductance", &Run<CoilInductanceCalc, Text, Text, Text>);
+    emscripten::function("calculate", &Calculate);
 }

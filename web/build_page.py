@@ -4,11 +4,11 @@
     build_page.py --core lccalc-core.js --assets assets/ --out site/
 
 Writes into --out:
-  index.html            the whole page in one file: style, forms (from
-                        forms.json), images as data: URIs (the picture at
-                        1x, 2x and 3x, the icon at six sizes), the core (a script
-                        with the module embedded) and page.js; it works when
-                        opened straight from disk;
+  index.html            the whole page in one file: style, forms (from the
+                        windows' texts, ui/window_texts.json), images as data:
+                        URIs (the picture at 1x, 2x and 3x, the icon at six
+                        sizes), the core (a script with the module embedded)
+                        and page.js; it works when opened straight from disk;
   manifest.webmanifest, sw.js, icons/lccalc-{192,512}.png
                         what an installed copy needs when the page is served;
                         sw.js caches under a name made from the page's digest.
@@ -24,6 +24,8 @@ import os
 import shutil
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The calculation windows' texts, which the forms show as the windows do.
+WINDOW_TEXTS = os.path.join(HERE, "..", "ui", "window_texts.json")
 
 
 def read_text(path):
@@ -40,7 +42,7 @@ def form_html(form):
     """One calculation window as a form: its caption names it, the hint
     describes it, one row per field, the button, the status line and the
     place for messages."""
-    ident = form["id"]
+    ident = form["form"].lower()
     esc = html.escape
     lines = [
         '<form id="%s" data-calculator="%s" aria-labelledby="%s-caption" aria-describedby="%s-hint" novalidate>'
@@ -79,7 +81,7 @@ def main():
     parser.add_argument("--out", required=True, help="the folder to write the site into")
     args = parser.parse_args()
 
-    forms = json.loads(read_text(os.path.join(HERE, "forms.json")))["forms"]
+    forms = json.loads(read_text(WINDOW_TEXTS))["windows"]
     icons = os.path.join(args.assets, "icon")
     parts = {
         "style": read_text(os.path.join(HERE, "page.css")),

@@ -9,13 +9,12 @@
 
 (function () {
   function calculateIn(form, core) {
-    const calculate = core[form.dataset.calculator];
     const fields = Array.from(form.querySelectorAll("input"), (input) => input.value);
     const result = form.querySelector(".result");
     const message = form.querySelector(".message");
     let outcome;
     try {
-      outcome = calculate(...fields);
+      outcome = core.calculate(form.dataset.calculator, fields);
     } catch (error) {
       // Not an outcome of the calculator: the module itself failed (out of
       // memory, say). Say so in place rather than not at all.

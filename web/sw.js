@@ -1,8 +1,11 @@
 // Keeps the page's files for use with the network off. The build puts the
 // page's digest into the cache name, so a new build replaces the old copy.
+// Other pages of the same origin keep caches of their own: only this page's
+// older copies, named with its prefix, are deleted.
 "use strict";
 
-const CACHE = "lccalc-@digest@";
+const PREFIX = "lccalc-";
+const CACHE = PREFIX + "@digest@";
 const FILES = ["./", "index.html", "manifest.webmanifest", "icons/lccalc-192.png", "icons/lccalc-512.png"];
 
 self.addEventListener("install", (event) => {
@@ -12,7 +15,8 @@ self.addEventListener("install", (event) => {
 self.addEventListener("activate", (event) => {
   event.waitUntil(
     caches.keys()
-      .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name))))
+      .then((names) => names.filter((name) => name.startsWith(PREFIX) && name !== CACHE))
+      .then((older) => Promise.all(older.map((name) => caches.delete(name))))
       .then(() => self.clients.claim()));
 });
 

@@ -96,6 +96,15 @@ TEST(LccalcCli, OutputThatCannotBeWrittenExits74) {
     }
 }
 
+TEST(LccalcCli, BatchInputThatCannotBeReadExits74) {
+    // A directory as standard input opens, but every read of it fails
+    // (EISDIR): that is no end of input, and the lines before are missing.
+    const ProcessResult r = RunProcess("/bin/sh", {"-c", "exec \"$0\" --batch </", LCCALC_CLI_PATH});
+    EXPECT_EQ(r.exitCode, 74);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("standard input could not be read"), std::string::npos) << r.err;
+}
+
 TEST(LccalcCli, HelpListsEveryCalculatorWithUnits) {
     for (const char* option : {"--help", "-h"}) {
         SCOPED_TRACE(option);

@@ -5,28 +5,27 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/arithmetic_fault.h"
-#include "core/calc_frame.h"
-#include "core/coil.h"
-#include "core/resonant_circuit.h"
-#include "core/utf8_text.h"
+#include "cli/utf8_text.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/calculators/calc_frame.h"
+#include "core/calculators/calculator_table.h"
 
 namespace lccalc {
 namespace {
 
-enum class Calc { Inductance, Capacitance, Frequency, CoilTurns, CoilInductance };
+// A calculator by its name in the table that every front end runs them from.
+using Calc = std::string_view;
 
-CalcOutcome Run(Calc calc, const std::vector<std::u32string>& f) {
-    switch (calc) {
-    case Calc::Inductance: return InductanceCalc(f.at(0), f.at(1));
-    case Calc::Capacitance: return CapacitanceCalc(f.at(0), f.at(1));
-    case Calc::Frequency: return FrequencyCalc(f.at(0), f.at(1));
-    case Calc::CoilTurns: return CoilTurnsCalc(f.at(0), f.at(1), f.at(2), f.at(3));
-    case Calc::CoilInductance: return CoilInductanceCalc(f.at(0), f.at(1), f.at(2));
+CalcOutcome Run(Calc calc, const std::vector<std::u32string>& fields) {
+    const Calculator* calculator = FindCalculator(calc);
+    if (calculator == nullptr || calculator->fields.size() != fields.size()) {
+        ADD_FAILURE() << "no calculator " << calc << " of " << fields.size() << " fields";
+        return CalcOutcome::invalid();
     }
-    return CalcOutcome::invalid();
+    return calculator->run(fields);
 }
 
 // What a run ended in, as one comparable text.
@@ -77,16 +76,16 @@ void RunTable(const std::vector<Case>& cases) {
 TEST(ResonantCircuitCalcs, MainPaths) {
     RunTable({
         // 1 / ((2 pi 10^6)^2 * 10^-10) = 253.302959... µH
-        {"inductance", Calc::Inductance, {U"1000", U"100"}, "Значение индуктивности: 253.30296 микрогенри"},
-        {"inductance, exponents", Calc::Inductance, {U"3.5e3", U"47"}, "Значение индуктивности: 43.99530 микрогенри"},
-        {"capacitance", Calc::Capacitance, {U"1000", U"253.30296"}, "Значение емкости: 0.10000 нанофарад"},
-        {"capacitance, small", Calc::Capacitance, {U"7100", U"10"}, "Значение емкости: 0.05025 нанофарад"},
+        {"inductance", "inductance", {U"1000", U"100"}, "Значение индуктивности: 253.30296 микрогенри"},
+        {"inductance, exponents", "inductance", {U"3.5e3", U"47"}, "Значение индуктивности: 43.99530 микрогенри"},
+        {"capacitance", "capacitance", {U"1000", U"253.30296"}, "Значение емкости: 0.10000 нанофарад"},
+        {"capacitance, small", "capacitance", {U"7100", U"10"}, "Значение емкости: 0.05025 нанофарад"},
         // 1 / (2 pi sqrt(10^-6 * 10^-9)) = 5032921.21 Hz
-        {"frequency", Calc::Frequency, {U"1", U"1"}, "Значение частоты: 5032.92121 килогерц"},
-        {"frequency, fractions", Calc::Frequency, {U"0.47", U"22"}, "Значение частоты: 1565.16404 килогерц"},
-        {"a result below the last decimal reads as zero", Calc::Inductance, {U"1e9", U"1e9"},
+        {"frequency", "frequency", {U"1", U"1"}, "Значение частоты: 5032.92121 килогерц"},
+        {"frequency, fractions", "frequency", {U"0.47", U"22"}, "Значение частоты: 1565.16404 килогерц"},
+        {"a result below the last decimal reads as zero", "inductance", {U"1e9", U"1e9"},
          "Значение индуктивности: 0.00000 микрогенри"},
-        {"exponent form", Calc::Capacitance, {U"1e-12", U"1e-5"}, "Значение емкости:  2.5E+0036 нанофарад"},
+        {"exponent form", "capacitance", {U"1e-12", U"1e-5"}, "Значение емкости:  2.5E+0036 нанофарад"},
     });
 }
 
@@ -98,31 +97,30 @@ std::string RowName(const char* calculator, const std::vector<std::u32string>& f
 }
 
 TEST(ResonantCircuitCalcs, InvalidInput) {
-    const std::pair<Calc, const char*> calculators[] = {
-        {Calc::Inductance, "inductance"}, {Calc::Capacitance, "capacitance"}, {Calc::Frequency, "frequency"}};
+    const char* const calculators[] = {"inductance", "capacitance", "frequency"};
     const std::vector<std::vector<std::u32string>> invalid = {
         {U"0", U"0"},    {U"-1", U"5"},  {U"5", U"-1"}, {U"5x", U"5"}, {U"5", U"5,0"},
         {U"", U"5"},     {U"5 ", U"5"},  {U"1e-40", U"5"}, {U"5", U"1e-40"}, {U"5", U"0"},
     };
     std::vector<Case> cases;
-    for (const auto& [calc, name] : calculators) {
-        for (const auto& fields : invalid) cases.push_back({RowName(name, fields), calc, fields, "Invalid"});
+    for (const char* calc : calculators) {
+        for (const auto& fields : invalid) cases.push_back({RowName(calc, fields), calc, fields, "Invalid"});
     }
     RunTable(cases);
 }
 
 TEST(ResonantCircuitCalcs, OverflowAtEachStore) {
     RunTable({
-        {"field 1 beyond the range", Calc::Inductance, {U"1e39", U"oops"}, "Overflow"},
-        {"negative field 1 beyond the range", Calc::Frequency, {U"-1e39", U"1"}, "Overflow"},
-        {"field 2 beyond the range while field 1 is malformed", Calc::Capacitance, {U"x", U"1e39"}, "Overflow"},
-        {"a malformed text whose partial value is too large", Calc::Inductance,
+        {"field 1 beyond the range", "inductance", {U"1e39", U"oops"}, "Overflow"},
+        {"negative field 1 beyond the range", "frequency", {U"-1e39", U"1"}, "Overflow"},
+        {"field 2 beyond the range while field 1 is malformed", "capacitance", {U"x", U"1e39"}, "Overflow"},
+        {"a malformed text whose partial value is too large", "inductance",
          {std::u32string(40, U'9') + U"x", U"1"}, "Overflow"},
-        {"inductance in henries", Calc::Inductance, {U"1e-30", U"1e-30"}, "Overflow"},
-        {"inductance in microhenries", Calc::Inductance, {U"1e-15", U"1"}, "Overflow"},
-        {"capacitance in farads", Calc::Capacitance, {U"1e-30", U"1e-30"}, "Overflow"},
-        {"capacitance in nanofarads", Calc::Capacitance, {U"1e-15", U"1e-3"}, "Overflow"},
-        {"frequency in hertz", Calc::Frequency, {U"1e-38", U"1e-38"}, "Overflow"},
+        {"inductance in henries", "inductance", {U"1e-30", U"1e-30"}, "Overflow"},
+        {"inductance in microhenries", "inductance", {U"1e-15", U"1"}, "Overflow"},
+        {"capacitance in farads", "capacitance", {U"1e-30", U"1e-30"}, "Overflow"},
+        {"capacitance in nanofarads", "capacitance", {U"1e-15", U"1e-3"}, "Overflow"},
+        {"frequency in hertz", "frequency", {U"1e-38", U"1e-38"}, "Overflow"},
     });
 }
 
@@ -130,50 +128,50 @@ std::size_t Characters(const std::string& utf8) { return DecodeUtf8Lenient(utf8)
 
 TEST(ResonantCircuitCalcs, ResultTextIsCutAtSeventyCharacters) {
     RunTable({
-        {"29 integer digits: exactly 70", Calc::Inductance, {U"1e-9", U"1"},
+        {"29 integer digits: exactly 70", "inductance", {U"1e-9", U"1"},
          "Значение индуктивности: 25330295910567064400000000000.00000 микрогенри"},
-        {"31 integer digits lose two letters", Calc::Inductance, {U"1e-10", U"1"},
+        {"31 integer digits lose two letters", "inductance", {U"1e-10", U"1"},
          "Значение индуктивности: 2533029591055553520000000000000.00000 микроген"},
-        {"36 integer digits: exactly 70", Calc::Capacitance, {U"1e-12", U"2.5e-4"},
+        {"36 integer digits: exactly 70", "capacitance", {U"1e-12", U"2.5e-4"},
          "Значение емкости: 101321183642498842100000000000000000.00000 нанофарад"},
-        {"37 integer digits lose the last letter", Calc::Capacitance, {U"1e-12", U"2.2e-5"},
+        {"37 integer digits lose the last letter", "capacitance", {U"1e-12", U"2.2e-5"},
          "Значение емкости: 1151377086846248044000000000000000000.00000 нанофара"},
-        {"kilohertz never reach the cut", Calc::Frequency, {U"1e-30", U"1e-30"},
+        {"kilohertz never reach the cut", "frequency", {U"1e-30", U"1e-30"},
          "Значение частоты: 5032921210452190860000000000000000.00000 килогерц"},
     });
-    EXPECT_EQ(Characters(Answer(Calc::Inductance, {U"1e-10", U"1"})), kResultTextLimit);
+    EXPECT_EQ(Characters(Answer("inductance", {U"1e-10", U"1"})), kResultTextLimit);
     // The cut counts characters: a byte count would have cut the number.
-    EXPECT_EQ(Characters(Answer(Calc::Inductance, {U"1.6e-13", U"1"})), kResultTextLimit);
-    EXPECT_EQ(Answer(Calc::Inductance, {U"1.6e-13", U"1"}),
+    EXPECT_EQ(Characters(Answer("inductance", {U"1.6e-13", U"1"})), kResultTextLimit);
+    EXPECT_EQ(Answer("inductance", {U"1.6e-13", U"1"}),
               "Значение индуктивности: 989464684007606608000000000000000000.00000 мик");
 }
 
 TEST(CoilCalcs, WorkedExamples) {
     RunTable({
-        {"10 µH on 100 mm, 5.6 mm wire", Calc::CoilTurns, {U"10", U"100", U"5.6", U"5.6"},
+        {"10 µH on 100 mm, 5.6 mm wire", "coil-turns", {U"10", U"100", U"5.6", U"5.6"},
          "Количество витков катушки: 10.00000"},
-        {"and back", Calc::CoilInductance, {U"56", U"100", U"10"}, "Индуктивность катушки: 10.00000 микрогенри"},
-        {"10 µH on 10 mm, 0.5 mm wire", Calc::CoilTurns, {U"10", U"10", U"0.5", U"0.5"},
+        {"and back", "coil-inductance", {U"56", U"100", U"10"}, "Индуктивность катушки: 10.00000 микрогенри"},
+        {"10 µH on 10 mm, 0.5 mm wire", "coil-turns", {U"10", U"10", U"0.5", U"0.5"},
          "Количество витков катушки: 57.61944"},
-        {"and back, just under 10 µH", Calc::CoilInductance, {U"28.8", U"10", U"57.6"},
+        {"and back, just under 10 µH", "coil-inductance", {U"28.8", U"10", U"57.6"},
          "Индуктивность катушки: 9.99325 микрогенри"},
         // sqrt((299.9 / 10 + 0.44) * 1000 / 0.01) = 1744.4197: the turns for
         // the first trial length, which already need a longer winding.
-        {"stops after the first step", Calc::CoilTurns, {U"1000", U"10", U"1", U"1"},
+        {"stops after the first step", "coil-turns", {U"1000", U"10", U"1", U"1"},
          "Количество витков катушки: 1744.41967"},
         // 20 * 7.5^2 * 0.001 / (10 / 20 + 0.44) = 1.125 / 0.94 = 1.196809
-        {"turns need not be whole", Calc::CoilInductance, {U"10", U"20", U"7.5"},
+        {"turns need not be whole", "coil-inductance", {U"10", U"20", U"7.5"},
          "Индуктивность катушки: 1.19681 микрогенри"},
     });
 }
 
 TEST(CoilCalcs, PitchBelowTheWireDiameterCountsAsTheWire) {
-    const std::string withWirePitch = Answer(Calc::CoilTurns, {U"10", U"10", U"0.5", U"0.5"});
+    const std::string withWirePitch = Answer("coil-turns", {U"10", U"10", U"0.5", U"0.5"});
     for (const char32_t* pitch : {U"0", U"-3", U"0.1", U"-1e30"}) {
-        EXPECT_EQ(Answer(Calc::CoilTurns, {U"10", U"10", U"0.5", pitch}), withWirePitch);
+        EXPECT_EQ(Answer("coil-turns", {U"10", U"10", U"0.5", pitch}), withWirePitch);
     }
-    EXPECT_NE(Answer(Calc::CoilTurns, {U"10", U"10", U"0.5", U"0.8"}), withWirePitch);
-    EXPECT_EQ(Answer(Calc::CoilTurns, {U"10", U"10", U"0.5", U"0.5."}), "Invalid");
+    EXPECT_NE(Answer("coil-turns", {U"10", U"10", U"0.5", U"0.8"}), withWirePitch);
+    EXPECT_EQ(Answer("coil-turns", {U"10", U"10", U"0.5", U"0.5."}), "Invalid");
 }
 
 TEST(CoilCalcs, TheWholeSearch) {
@@ -181,39 +179,45 @@ TEST(CoilCalcs, TheWholeSearch) {
         // All 3000 steps: the turns for the slightly negative last length,
         // sqrt(0.44 * 1e-8 / 0.001) = 0.0020976; stopping one step earlier
         // would give 0.00232.
-        {"all 3000 steps", Calc::CoilTurns, {U"1e-8", U"1", U"0.001", U"0"}, "Количество витков катушки: 0.00210"},
-        {"3000th step with a negative radicand", Calc::CoilTurns, {U"1e-7", U"1e-7", U"1e-6", U"0"},
+        {"all 3000 steps", "coil-turns", {U"1e-8", U"1", U"0.001", U"0"}, "Количество витков катушки: 0.00210"},
+        {"3000th step with a negative radicand", "coil-turns", {U"1e-7", U"1e-7", U"1e-6", U"0"},
          "InvalidOperation"},
-        {"3000th step with a positive radicand", Calc::CoilTurns, {U"1e-7", U"1e-6", U"1e-6", U"0"},
+        // The search works out the turns of eight steps at a time: steps 2993
+        // to 3000 share one block. Here step 2999 ends the search, and step
+        // 3000, which it never reaches, would fault on a negative radicand:
+        // that fault is not raised.
+        {"the search ends one step before a fault in the same block", "coil-turns",
+         {U"1e-7", U"1e-7", U"4e-6", U"0"}, "Количество витков катушки: 31622.76157"},
+        {"3000th step with a positive radicand", "coil-turns", {U"1e-7", U"1e-6", U"1e-6", U"0"},
          "Количество витков катушки: 5.48582"},
-        {"W of the first length overflows", Calc::CoilTurns, {U"10", U"10", U"1e38", U"0"}, "Overflow"},
-        {"N of the first length overflows", Calc::CoilTurns, {U"1e38", U"1e-20", U"1", U"1"}, "Overflow"},
+        {"W of the first length overflows", "coil-turns", {U"10", U"10", U"1e38", U"0"}, "Overflow"},
+        {"N of the first length overflows", "coil-turns", {U"1e38", U"1e-20", U"1", U"1"}, "Overflow"},
     });
 }
 
 TEST(CoilCalcs, InvalidOverflowAndTheCut) {
     RunTable({
-        {"initial texts", Calc::CoilTurns, {U"0", U"0", U"0", U"0"}, "Invalid"},
-        {"initial texts", Calc::CoilInductance, {U"0", U"0", U"0"}, "Invalid"},
-        {"tiny inductance stores as zero", Calc::CoilTurns, {U"1e-40", U"10", U"1", U"1"}, "Invalid"},
-        {"tiny wire stores as zero", Calc::CoilTurns, {U"10", U"10", U"1e-40", U"1"}, "Invalid"},
-        {"tiny turns store as zero", Calc::CoilInductance, {U"10", U"10", U"1e-40"}, "Invalid"},
-        {"negative length", Calc::CoilInductance, {U"-10", U"10", U"5"}, "Invalid"},
-        {"zero diameter", Calc::CoilInductance, {U"10", U"0", U"5"}, "Invalid"},
-        {"overflow before a malformed field is judged", Calc::CoilTurns, {U"x", U"x", U"x", U"1e39"}, "Overflow"},
-        {"inductance beyond the range", Calc::CoilInductance, {U"1", U"100", U"1e20"}, "Overflow"},
-        {"inductance below the range", Calc::CoilInductance, {U"1", U"1e-10", U"1e-20"},
+        {"initial texts", "coil-turns", {U"0", U"0", U"0", U"0"}, "Invalid"},
+        {"initial texts", "coil-inductance", {U"0", U"0", U"0"}, "Invalid"},
+        {"tiny inductance stores as zero", "coil-turns", {U"1e-40", U"10", U"1", U"1"}, "Invalid"},
+        {"tiny wire stores as zero", "coil-turns", {U"10", U"10", U"1e-40", U"1"}, "Invalid"},
+        {"tiny turns store as zero", "coil-inductance", {U"10", U"10", U"1e-40"}, "Invalid"},
+        {"negative length", "coil-inductance", {U"-10", U"10", U"5"}, "Invalid"},
+        {"zero diameter", "coil-inductance", {U"10", U"0", U"5"}, "Invalid"},
+        {"overflow before a malformed field is judged", "coil-turns", {U"x", U"x", U"x", U"1e39"}, "Overflow"},
+        {"inductance beyond the range", "coil-inductance", {U"1", U"100", U"1e20"}, "Overflow"},
+        {"inductance below the range", "coil-inductance", {U"1", U"1e-10", U"1e-20"},
          "Индуктивность катушки: 0.00000 микрогенри"},
-        {"30 integer digits: exactly 70", Calc::CoilInductance, {U"1", U"1", U"3e16"},
+        {"30 integer digits: exactly 70", "coil-inductance", {U"1", U"1", U"3e16"},
          "Индуктивность катушки: 625000000000285674000000000000.00000 микрогенри"},
-        {"31 integer digits lose the last letter", Calc::CoilInductance, {U"1", U"1", U"1e17"},
+        {"31 integer digits lose the last letter", "coil-inductance", {U"1", U"1", U"1e17"},
          "Индуктивность катушки: 6944444444443006920000000000000.00000 микрогенр"},
     });
 }
 
 TEST(Calculators, SameTextsSameOutcome) {
     const std::vector<std::u32string> fields = {U"10", U"10", U"0.5", U"0.5"};
-    EXPECT_EQ(Answer(Calc::CoilTurns, fields), Answer(Calc::CoilTurns, fields));
+    EXPECT_EQ(Answer("coil-turns", fields), Answer("coil-turns", fields));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/constants.h"
+#include "core/arithmetic/constants.h"
 #include "core_test_support.h"
 
 namespace lccalc {

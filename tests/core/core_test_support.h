@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "core/extended.h"
-#include "core/real6.h"
+#include "core/arithmetic/extended.h"
+#include "core/arithmetic/real6.h"
 
 namespace lccalc {
 

@@ -12,8 +12,8 @@
 #include <random>
 #include <vector>
 
-#include "core/arithmetic_fault.h"
-#include "core/extended.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/arithmetic/extended.h"
 #include "core_test_support.h"
 #include "x87_reference.h"
 

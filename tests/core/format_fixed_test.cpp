@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/format_fixed.h"
-#include "core/parse_real.h"
-#include "core/real6.h"
+#include "core/arithmetic/real6.h"
+#include "core/number_text/format_fixed.h"
+#include "core/number_text/parse_real.h"
 #include "core_test_support.h"
 
 namespace lccalc {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/arithmetic_fault.h"
-#include "core/parse_real.h"
-#include "core/power_of_ten.h"
-#include "core/real6.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/arithmetic/real6.h"
+#include "core/number_text/parse_real.h"
+#include "core/number_text/power_of_ten.h"
 #include "core_test_support.h"
 
 namespace lccalc {

@@ -3,9 +3,9 @@
 // of reading before an array or shifting a 128-bit value by 128.
 #include <gtest/gtest.h>
 
-#include "core/extended_internal.h"
-#include "core/format_fixed.h"
-#include "core/power_of_ten.h"
+#include "core/arithmetic/extended_internal.h"
+#include "core/number_text/format_fixed.h"
+#include "core/number_text/power_of_ten.h"
 
 namespace lccalc {
 namespace {
@@ -18,6 +18,8 @@ TEST(PreconditionsDeathTest, AreAssertedInDebugBuilds) {
     EXPECT_DEATH((void)ScaleByPowerOfTen(-one, 3), "non-negative");
     EXPECT_DEATH((void)detail::RoundPack(false, Extended::kExponentBias, 0), "non-zero significand");
     EXPECT_DEATH((void)detail::RoundPackNormalised(false, Extended::kExponentBias, 1, 0), "leading bit");
+    EXPECT_DEATH((void)detail::Divide128By64(5, 0, 5), "high < divisor");
+    EXPECT_DEATH((void)detail::Divide128By64(1, 0, 0), "high < divisor");
 }
 #endif
 
@@ -27,6 +29,12 @@ TEST(Preconditions, EdgesOfTheRangesAreAllowed) {
     EXPECT_EQ(DigitString(one, 0).size(), 19u);
     EXPECT_EQ(DigitString(one, kMaxDigitPosition).size(), static_cast<std::size_t>(kMaxDigitPosition) + 1);
     EXPECT_TRUE(ScaleByPowerOfTen(-Extended{}, 3).isZero());  // -0 is not negative
+    // high one below the divisor: ((2^64 - 1)^2 + 2^64 - 2) / (2^64 - 1), the
+    // largest quotient there is.
+    const std::uint64_t most = ~std::uint64_t{0};
+    const detail::Quotient64 q = detail::Divide128By64(most - 1, most, most);
+    EXPECT_EQ(q.quotient, most);
+    EXPECT_EQ(q.remainder, most - 1);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/arithmetic_fault.h"
-#include "core/power_of_ten.h"
-#include "core/real6.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/arithmetic/real6.h"
+#include "core/number_text/power_of_ten.h"
 #include "core_test_support.h"
 
 namespace lccalc {

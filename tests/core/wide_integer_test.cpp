@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "core/compiler_support.h"
-#include "core/uint128.h"
+#include "core/arithmetic/compiler_support.h"
+#include "core/arithmetic/uint128.h"
 
 namespace lccalc::detail {
 namespace {

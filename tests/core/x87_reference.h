@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/arithmetic_fault.h"
-#include "core/extended.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/arithmetic/extended.h"
 
 // x86-64 and 32-bit x86 both keep long double in the x87 80-bit format.
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64

@@ -21,6 +21,9 @@ Rules:
     number input/output);
   - no byte-order dependence: unions, reinterpret_cast, memcpy, bit_cast and
     byte-order macros (values are built from integers with shifts);
+  - the core stands alone: it includes only the standard library and its
+    own headers ("core/..."), never Qt, the windows, the command line or the
+    web page;
   - a character taken out of a string is not widened straight to an integer
     type (`static_cast<int>(text[i])`, `(int)text[i]`): bytes go through
     unsigned char first. The vector test built with the opposite signedness
@@ -53,6 +56,25 @@ COMPILER_SPECIFIC_RULES = [
     ("inline assembly", r"\b(__)?asm(__)?\b"),
     ("compiler extension", r"\b__int128\b|\b__builtin_\w+|\b__extension__\b|\b_(umul|udiv|mul|div)128\b|\b_BitScan\w+|<\s*intrin\.h\s*>|\b__SIZEOF_INT128__\b"),
 ]
+# The core's own headers by their path from the repository's root, and the
+# standard library's by name (no Qt header, no system header with a dot or a
+# folder in its name).
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+STANDARD_HEADER = re.compile(r"^[a-z_0-9]+$")
+
+
+def include_finding(line):
+    found = INCLUDE.match(line)
+    if not found:
+        return None
+    quote, header = found.groups()
+    if quote == '"' and header.startswith("core/"):
+        return None
+    if quote == "<" and STANDARD_HEADER.match(header):
+        return None
+    return "include from outside the core and the standard library"
+
+
 # printf-family conversions of floating values, in the original text (the
 # format is a string literal, which the blanking removes).
 PRINTF_FLOAT = re.compile(r"\b\w*printf\s*\([^;]*\"[^\"]*%[-+ #0-9.*]*[lLhq]*[fFeEgGaA]")
@@ -89,7 +111,7 @@ def blank_comments_and_strings(text):
 
 def check(core_dir):
     findings = []
-    files = sorted(p for p in core_dir.iterdir() if p.suffix in (".cpp", ".h", ".hpp", ".cc", ".inc"))
+    files = sorted(p for p in core_dir.rglob("*") if p.suffix in (".cpp", ".h", ".hpp", ".cc", ".inc"))
     if not files:
         return [f"{core_dir}: no source files found"], 0
     for path in files:
@@ -104,10 +126,13 @@ def check(core_dir):
         for number, line in enumerate(code_lines, 1):
             for name, pattern in rules:
                 if re.search(pattern, line):
-                    findings.append(f"{path.name}:{number}: {name}: {original.split(chr(10))[number - 1].strip()}")
+                    findings.append(f"{path.relative_to(core_dir)}:{number}: {name}: {original.split(chr(10))[number - 1].strip()}")
         for number, line in enumerate(original.split("\n"), 1):
+            reason = include_finding(line)
+            if reason:
+                findings.append(f"{path.relative_to(core_dir)}:{number}: {reason}: {line.strip()}")
             if PRINTF_FLOAT.search(line) and code_lines[number - 1].strip():
-                findings.append(f"{path.name}:{number}: printf of a floating value: {line.strip()}")
+                findings.append(f"{path.relative_to(core_dir)}:{number}: printf of a floating value: {line.strip()}")
     return findings, len(files)
 
 

@@ -17,6 +17,7 @@ leaves it; the process must then end with exit status 0 and must have written
 nothing to standard error.
 """
 
+import json
 import os
 import re
 import signal
@@ -57,19 +58,25 @@ class Calculator:
         self.result = result  # the caption the button then shows
 
 
+# The calculation windows' captions, in the main window's order, as the
+# windows are built with them.
+WINDOW_TEXTS = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui",
+                                           "window_texts.json"), encoding="utf-8"))["windows"]
+CAPTIONS = [window["caption"] for window in WINDOW_TEXTS]
+
 # The field and button places are the designed ones (Edit fields 81 x 17 at
 # x 232). The results are the worked examples of the user's reference.
 CALCULATORS = [
-    Calculator(1, "Расчет индуктивности", [(232, 8), (232, 32)], (8, 56, 385, 25),
+    Calculator(1, CAPTIONS[0], [(232, 8), (232, 32)], (8, 56, 385, 25),
                ["1000", "100"], "Значение индуктивности: 253.30296 микрогенри"),
-    Calculator(2, "Расчет емкости", [(232, 8), (232, 32)], (8, 56, 385, 25),
+    Calculator(2, CAPTIONS[1], [(232, 8), (232, 32)], (8, 56, 385, 25),
                ["3650", "10"], "Значение емкости: 0.19013 нанофарад"),
-    Calculator(3, "Расчет частоты резонанса контура", [(232, 8), (232, 32)], (8, 56, 385, 25),
+    Calculator(3, CAPTIONS[2], [(232, 8), (232, 32)], (8, 56, 385, 25),
                ["0.47", "22"], "Значение частоты: 1565.16404 килогерц"),
-    Calculator(4, "Расчет числа витков однослойной катушки",
+    Calculator(4, CAPTIONS[3],
                [(232, 8), (232, 32), (232, 56), (232, 80)], (8, 104, 385, 25),
                ["2.5", "20", "0.8", "1"], "Количество витков катушки: 11.15235"),
-    Calculator(5, "Расчет индуктивности однослойной катушки",
+    Calculator(5, CAPTIONS[4],
                [(232, 8), (232, 32), (232, 56)], (8, 80, 385, 25),
                ["20", "20", "15"], "Индуктивность катушки: 3.12500 микрогенри"),
 ]

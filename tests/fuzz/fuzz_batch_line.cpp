@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "cli/batch_line.h"
-#include "core/arithmetic_fault.h"
-#include "core/coil.h"
-#include "core/resonant_circuit.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/calculators/coil.h"
+#include "core/calculators/resonant_circuit.h"
 #include "fuzz_support.h"
 
 namespace lccalc::fuzz {

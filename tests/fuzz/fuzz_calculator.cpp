@@ -1,6 +1,6 @@
-// One calculator on any field texts. Built once per calculator, with
-// LCCALC_FUZZ_CALCULATOR naming it; the bytes are split into its fields at
-// '\n' (the last field takes the rest).
+// One calculator on any field texts. Built once per calculator of the core's
+// table, with LCCALC_FUZZ_CALCULATOR its name there ("coil-turns"); the bytes
+// are split into its fields at '\n' (the last field takes the rest).
 //
 // Checks:
 // - the same texts give the same outcome, or the same fault;
@@ -23,11 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "core/arithmetic_fault.h"
-#include "core/coil.h"
-#include "core/parse_real.h"
-#include "core/real6.h"
-#include "core/resonant_circuit.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/arithmetic/real6.h"
+#include "core/calculators/calculator_table.h"
+#include "core/number_text/parse_real.h"
 #include "fuzz_support.h"
 
 namespace lccalc::fuzz {
@@ -35,7 +34,24 @@ namespace {
 
 enum class Calc { Inductance, Capacitance, Frequency, CoilTurns, CoilInductance };
 
-constexpr Calc kCalc = Calc::LCCALC_FUZZ_CALCULATOR;
+// What this fuzzer expects of the calculator, by its name in the table.
+constexpr Calc CalcNamed(std::string_view name) {
+    if (name == "inductance") return Calc::Inductance;
+    if (name == "capacitance") return Calc::Capacitance;
+    if (name == "frequency") return Calc::Frequency;
+    if (name == "coil-turns") return Calc::CoilTurns;
+    if (name == "coil-inductance") return Calc::CoilInductance;
+    throw "no expectations for this calculator";
+}
+
+constexpr std::string_view kName = LCCALC_FUZZ_CALCULATOR;
+constexpr Calc kCalc = CalcNamed(kName);
+
+const Calculator& TheCalculator() {
+    static const Calculator* const calculator = FindCalculator(kName);
+    if (calculator == nullptr) std::abort();
+    return *calculator;
+}
 
 // Bounds for the stored values of the double-precision model: the largest
 // Real6 value is about 1.7014e38, and the model is good to far better than
@@ -45,7 +61,6 @@ constexpr double kSurelyOverflows = 1.71e38;
 constexpr double kTwoPi = 6.283185307179586476925;
 
 struct Shape {
-    std::size_t fields;
     std::vector<bool> tested;  // must be greater than zero
     std::string_view prefix;
     std::string_view suffix;
@@ -54,25 +69,16 @@ struct Shape {
 
 Shape ShapeOf(Calc calc) {
     switch (calc) {
-    case Calc::Inductance: return {2, {true, true}, "Значение индуктивности: ", " микрогенри", false};
-    case Calc::Capacitance: return {2, {true, true}, "Значение емкости: ", " нанофарад", false};
-    case Calc::Frequency: return {2, {true, true}, "Значение частоты: ", " килогерц", false};
-    case Calc::CoilTurns: return {4, {true, true, true, false}, "Количество витков катушки: ", "", true};
-    case Calc::CoilInductance: return {3, {true, true, true}, "Индуктивность катушки: ", " микрогенри", false};
+    case Calc::Inductance: return {{true, true}, "Значение индуктивности: ", " микрогенри", false};
+    case Calc::Capacitance: return {{true, true}, "Значение емкости: ", " нанофарад", false};
+    case Calc::Frequency: return {{true, true}, "Значение частоты: ", " килогерц", false};
+    case Calc::CoilTurns: return {{true, true, true, false}, "Количество витков катушки: ", "", true};
+    case Calc::CoilInductance: return {{true, true, true}, "Индуктивность катушки: ", " микрогенри", false};
     }
     std::abort();
 }
 
-CalcOutcome Run(const std::vector<std::u32string>& f) {
-    switch (kCalc) {
-    case Calc::Inductance: return InductanceCalc(f[0], f[1]);
-    case Calc::Capacitance: return CapacitanceCalc(f[0], f[1]);
-    case Calc::Frequency: return FrequencyCalc(f[0], f[1]);
-    case Calc::CoilTurns: return CoilTurnsCalc(f[0], f[1], f[2], f[3]);
-    case Calc::CoilInductance: return CoilInductanceCalc(f[0], f[1], f[2]);
-    }
-    std::abort();
-}
+CalcOutcome Run(const std::vector<std::u32string>& fields) { return TheCalculator().run(fields); }
 
 struct Ending {
     std::optional<FaultKind> fault;
@@ -202,7 +208,7 @@ void CheckResultText(const std::string& text, const Shape& shape, const std::opt
 
 void Check(std::string_view bytes) {
     const Shape shape = ShapeOf(kCalc);
-    const std::vector<std::u32string> fields = SplitFields(bytes, shape.fields);
+    const std::vector<std::u32string> fields = SplitFields(bytes, TheCalculator().fields.size());
     const Ending ending = RunOnce(fields);
     const std::string what = Describe(fields, ending);
     FUZZ_CHECK(RunOnce(fields) == ending, what + ": a second run differs");

@@ -29,10 +29,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/arithmetic_fault.h"
-#include "core/format_fixed.h"
-#include "core/parse_real.h"
-#include "core/power_of_ten.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/number_text/format_fixed.h"
+#include "core/number_text/parse_real.h"
+#include "core/number_text/power_of_ten.h"
 #include "fuzz_support.h"
 
 namespace lccalc::fuzz {

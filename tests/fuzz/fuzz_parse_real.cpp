@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "core/arithmetic_fault.h"
-#include "core/parse_real.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/number_text/parse_real.h"
 #include "fuzz_support.h"
 
 namespace lccalc::fuzz {

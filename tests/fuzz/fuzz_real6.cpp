@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "core/arithmetic_fault.h"
-#include "core/real6.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/arithmetic/real6.h"
 #include "fuzz_support.h"
 
 namespace lccalc::fuzz {

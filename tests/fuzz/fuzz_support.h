@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/arithmetic_fault.h"
-#include "core/extended.h"
-#include "core/utf8_text.h"
+#include "cli/utf8_text.h"
+#include "core/arithmetic/arithmetic_fault.h"
+#include "core/arithmetic/extended.h"
 // Values from their bits and as their bits (Pow2, BitsText, SameBits): the
 // same helpers as the core tests'.
 #include "tests/core/core_test_support.h"

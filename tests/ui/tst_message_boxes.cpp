@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "core/arithmetic_fault.h"
+#include "core/arithmetic/arithmetic_fault.h"
 #include "window_test_support.h"
 
 using namespace lccalc;

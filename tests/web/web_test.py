@@ -14,6 +14,7 @@ form's fields, a submit, and the texts the form then shows.
 import base64
 import json
 import os
+import subprocess
 import sys
 import unittest
 import urllib.error
@@ -32,7 +33,9 @@ from browser import DESKTOP, PHONE, Browser, page_url, serve  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SITE = None  # set from the command line
-FORMS = json.load(open(os.path.join(ROOT, "web", "forms.json"), encoding="utf-8"))["forms"]
+# The windows' texts, which the forms show: form "form2" for window "Form2".
+FORMS = [dict(window, id=window["form"].lower())
+         for window in json.load(open(os.path.join(ROOT, "ui", "window_texts.json"), encoding="utf-8"))["windows"]]
 
 INVALID = "Введено неверное значение !"
 OVERFLOW = "Floating point overflow."
@@ -40,8 +43,7 @@ OVERFLOW = "Floating point overflow."
 FAULTS = {OVERFLOW: "Overflow", "Floating point division by zero.": "ZeroDivide",
           "Invalid floating point operation.": "InvalidOperation"}
 # lccalc-cli's calculator names and the forms that compute the same.
-FORM_OF = {"inductance": "form2", "capacitance": "form3", "frequency": "form4",
-           "coil-turns": "form5", "coil-inductance": "form6"}
+FORM_OF = {form["calculator"]: form["id"] for form in FORMS}
 
 # One case of each calculator, with its answer from the reference vectors.
 RESULTS = [
@@ -392,6 +394,42 @@ class AccessibilityTest(PageTest):
                       % (report["version"], size[0], size[1], len(report["violations"]), report["passes"],
                          report["incomplete"]), file=sys.stderr)
                 self.assertEqual(report["violations"], [])
+
+
+# The built service worker's activation, run in Node with the cache storage of
+# an origin that holds other pages' caches beside this page's copies.
+SERVICE_WORKER_ACTIVATION_JS = r"""
+const fs = require("fs");
+const listeners = {};
+const names = ["other-app-v1", "lccalc", "lccalc-0123456789abcdef", "current"];
+const deleted = [];
+let current = null;
+globalThis.self = {
+  addEventListener: (type, listener) => { listeners[type] = listener; },
+  clients: { claim: () => Promise.resolve() },
+  skipWaiting: () => Promise.resolve(),
+};
+globalThis.caches = {
+  keys: () => Promise.resolve(names.map((name) => (name === "current" ? current : name))),
+  delete: (name) => { deleted.push(name); return Promise.resolve(true); },
+};
+const source = fs.readFileSync(process.argv[1], "utf8");
+const digest = /const CACHE = PREFIX \+ "([0-9a-f]+)"/.exec(source);
+current = digest && "lccalc-" + digest[1];
+eval(source);
+let waited = null;
+listeners.activate({ waitUntil: (promise) => { waited = promise; } });
+waited.then(() => console.log(JSON.stringify({ current, deleted })));
+"""
+
+
+class ServiceWorkerTest(unittest.TestCase):
+    def test_activation_deletes_only_this_pages_older_caches(self):
+        out = subprocess.run(["node", "-e", SERVICE_WORKER_ACTIVATION_JS, os.path.join(SITE, "sw.js")],
+                             capture_output=True, text=True, check=True).stdout
+        report = json.loads(out)
+        self.assertRegex(report["current"], r"^lccalc-[0-9a-f]{16}$")
+        self.assertEqual(report["deleted"], ["lccalc-0123456789abcdef"])
 
 
 class OfflineTest(PageTest):

@@ -1,0 +1,136 @@
+#include "core/number_text/format_fixed.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+
+#include "core/arithmetic/constants.h"
+#include "core/arithmetic/extended_internal.h"
+#include "core/number_text/power_of_ten.h"
+
+namespace lccalc {
+
+namespace {
+
+constexpr int kMaxWidth = 255;
+// The longest fixed text has a sign, 37 integer digits and a point before
+// the decimals: 255 - 39 = 216 decimals still fit 255 characters.
+constexpr int kMaxDecimals = 216;
+constexpr int kSignificantDigits = 18;
+constexpr int kLargestFixedExponent = 35;
+constexpr std::int64_t kTenTo18 = 1'000'000'000'000'000'000;
+
+std::string PadLeft(std::string text, int width) {
+    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+std::string NonFiniteText(Extended x) {
+    const bool infinite = (x.significand() >> 32) == 0x80000000u;
+    if (!infinite) return "Nan";
+    return x.signBit() ? "-Inf" : "+Inf";
+}
+
+// An unnormal (a non-zero exponent without the leading bit) still has a
+// well-defined value: the same significand at the same scale. Repack it so
+// that the arithmetic below sees an ordinary operand.
+Extended Canonical(Extended x) {
+    if (x.isSupported() || x.exponentField() == Extended::kMaxExponentField) return x;
+    if (x.significand() == 0) return detail::Zero(x.signBit());
+    return detail::RoundPack(x.signBit(), x.exponentField(), detail::u128{x.significand()} << 64);
+}
+
+std::string ExponentForm(bool negative, DecimalScaled scaled, int width) {
+    const int m = std::clamp(width - 8, 2, kSignificantDigits);
+    const std::string d = DigitString(scaled.scaled, m);
+    std::int32_t e = scaled.exponent;
+    std::string digits;
+    if (d[0] == '1') {
+        ++e;
+        digits = d.substr(0, static_cast<std::size_t>(m));
+    } else {
+        digits = d.substr(1, static_cast<std::size_t>(m));
+    }
+    // Only values past the fixed range come here, so the exponent is
+    // positive: 36 and more.
+    char exponentText[16];
+    std::snprintf(exponentText, sizeof exponentText, "E+%04d", e);
+    std::string text(1, negative ? '-' : ' ');
+    text += digits[0];
+    text += '.';
+    text.append(digits, 1);
+    text += exponentText;
+    return PadLeft(std::move(text), width);
+}
+
+}  // namespace
+
+DecimalScaled DecimalExponent(Extended x) {
+    DecimalScaled r{0, x};
+    for (;;) {
+        const std::int64_t b = r.scaled.binaryExponent();
+        // An arithmetic shift floors towards minus infinity for negative b.
+        const std::int64_t k = (b * 19728) >> 16;
+        if (k == 0) return r;
+        r.exponent += static_cast<std::int32_t>(k);
+        r.scaled = ScaleByPowerOfTen(r.scaled, -k);
+    }
+}
+
+std::string DigitString(Extended y, int n) {
+    assert(n >= 0 && n <= kMaxDigitPosition && "DigitString rounds at positions 0 to 255 only");
+    const std::int64_t t0 = (y * kPowersOfTen[17]).toNearestInt64();
+    const bool carry = t0 >= kTenTo18;
+    const std::int64_t t = carry ? t0 - kTenTo18 : t0;
+
+    std::string d(static_cast<std::size_t>(std::max(n, kSignificantDigits)) + 1, '0');
+    d[0] = carry ? '1' : '0';
+    auto rest = static_cast<std::uint64_t>(t);  // below 10^18: eighteen digits
+    for (int i = kSignificantDigits; i >= 1; --i, rest /= 10) {
+        d[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+    }
+
+    if (n < kSignificantDigits && d[static_cast<std::size_t>(n) + 1] >= '5') {
+        for (int i = n; i >= 0; --i) {
+            auto& digit = d[static_cast<std::size_t>(i)];
+            if (digit != '9') {
+                ++digit;
+                break;
+            }
+            digit = '0';
+        }
+    }
+    return d;
+}
+
+std::string FormatFixed(Extended x, int width, int decimals) {
+    const int w = std::min(width, kMaxWidth);
+    const int q = std::clamp(decimals, 0, kMaxDecimals);
+    x = Canonical(x);
+    if (!x.isFinite()) return PadLeft(NonFiniteText(x), w);
+
+    const bool negative = x.signBit();
+    const Extended a = x.abs();
+    DecimalScaled scaled{0, a};
+    if (!(a < kPowersOfTen[1])) {
+        scaled = DecimalExponent(a);
+        if (scaled.exponent > kLargestFixedExponent) return ExponentForm(negative, scaled, w);
+    }
+    const int e = scaled.exponent;
+    const int n = e + 1 + q;
+    const std::string d = DigitString(scaled.scaled, n);
+
+    std::string text = negative ? "-" : "";
+    if (d[0] == '1') {
+        text.append(d, 0, static_cast<std::size_t>(e) + 2);
+    } else {
+        text.append(d, 1, static_cast<std::size_t>(e) + 1);
+    }
+    if (q > 0) {
+        text += '.';
+        text.append(d, static_cast<std::size_t>(e) + 2, static_cast<std::size_t>(q));
+    }
+    return PadLeft(std::move(text), w);
+}
+
+}  // namespace lccalc
