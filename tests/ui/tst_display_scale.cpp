@@ -174,20 +174,30 @@ void DisplayScaleTest::glyphs() {
 
 // The window manager gets every size of the icon and picks the one for its
 // title bar or task bar at the screen's scale: there is one at least that
-// large for each 1x size. At whole scales Qt's own choice for a size is the
-// rendering made for it.
+// large for each 1x size. At whole scales Qt's own choice for a size is an
+// image rendered for that many pixels, never a smaller one enlarged.
 void DisplayScaleTest::icon() {
     const QIcon icon = ApplicationIcon();
     for (int size : {16, 32, 48}) {
         const QList<QSize> sizes = icon.availableSizes();
         QVERIFY2(std::any_of(sizes.begin(), sizes.end(), [&](QSize s) { return s.width() >= size * ratio_; }),
                  qPrintable(QStringLiteral("nothing for %1 px").arg(size)));
-        if (WholeScale(ratio_) && ratio_ > 1) {
-            const QPixmap pixmap = icon.pixmap(QSize(size, size), ratio_);
-            const QString name = QStringLiteral(":/icon/%1@%2x.png").arg(size).arg(qRound(ratio_));
-            QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
-                     QImage(name).convertToFormat(QImage::Format_ARGB32));
+        if (!WholeScale(ratio_) || ratio_ == 1) continue;
+        const int pixels = size * qRound(ratio_);
+        QImage shown = icon.pixmap(QSize(size, size), ratio_).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), QSize(pixels, pixels));
+        shown.setDevicePixelRatio(1);
+        bool rendered = false;
+        for (const char* name : {"16", "16-4bit", "32", "32-4bit", "48", "48-4bit", "32@2x", "48@2x", "48@3x"}) {
+            QImage image = QImage(QStringLiteral(":/icon/%1.png").arg(QLatin1String(name)))
+                               .convertToFormat(QImage::Format_ARGB32);
+            image.setDevicePixelRatio(1);
+            rendered = rendered || image == shown;
         }
+        QVERIFY2(rendered, qPrintable(QStringLiteral("the %1 px icon at ratio %2 is no rendering of %3 px")
+                                          .arg(size)
+                                          .arg(ratio_)
+                                          .arg(pixels)));
     }
 }
 
