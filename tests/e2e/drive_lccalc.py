@@ -297,11 +297,19 @@ def show_calculator(desk, main, calc):
     return window
 
 
-def fill_fields(desk, window, texts, calc):
-    for place, text in zip(calc.fields, texts):
+def fill_fields(desk, window, texts, calc, bus=None):
+    """Types each text into its field. With the accessibility bus, waits until
+    the field shows the text before the pointer moves on, as a user who looks
+    at the field does: on Wayland the keys (a virtual keyboard) and the clicks
+    (the compositor's seat) come by separate ways, and a click can overtake
+    the last keys of a slow program."""
+    for index, (place, text) in enumerate(zip(calc.fields, texts)):
         click(desk, window, (place[0] + 40, place[1] + 8))
         desk.key("ctrl+a", "BackSpace")
         desk.type_text(text)
+        if bus is not None:
+            wait_for(f"field {index + 1} of {calc.caption!r} to show {text!r}",
+                     lambda: bus.field_texts(calc.caption)[index] == text)
 
 
 def button_point(calc):
@@ -416,6 +424,11 @@ class Accessibility:
         return [node.get_name() for node in self._descendants(self.window(caption))
                 if self.role_is(node, "PUSH_BUTTON")]
 
+    def field_texts(self, caption):
+        """The texts of the window's edit fields, in the order they were made."""
+        return [node.get_text(0, -1) for node in self._descendants(self.window(caption))
+                if self.role_is(node, "TEXT", "ENTRY")]
+
     def texts(self, caption):
         return [node.get_name() for node in self._descendants(self.window(caption)) if node.get_name()]
 
@@ -479,7 +492,7 @@ def scenario_calculators(desk, binary):
             window = show_calculator(desk, main, calc)
             print(f"  {calc.caption}: role {bus.expect_window_role(calc.caption, 'FRAME')!r}")
             start_caption = bus.push_button_names(calc.caption)
-            fill_fields(desk, window, calc.example, calc)
+            fill_fields(desk, window, calc.example, calc, bus)
             click(desk, window, button_point(calc))
             try:
                 heard = wait_for(f"the name change to {calc.result!r} on the accessibility bus",
@@ -491,7 +504,7 @@ def scenario_calculators(desk, binary):
             shown = [name for name in bus.push_button_names(calc.caption) if name not in start_caption]
             print(f"  {calc.caption}: {' / '.join(calc.example)} -> {shown}, heard {heard[0]}")
 
-            fill_fields(desk, window, ["abc"] + calc.example[1:], calc)
+            fill_fields(desk, window, ["abc"] + calc.example[1:], calc, bus)
             click(desk, window, button_point(calc))
             box = desk.window_named(APPLICATION_TITLE)
             texts = bus.texts(APPLICATION_TITLE)
