@@ -426,7 +426,9 @@ class Accessibility:
 
     def field_texts(self, caption):
         """The texts of the window's edit fields, in the order they were made."""
-        return [node.get_text(0, -1) for node in self._descendants(self.window(caption))
+        # Through the Text interface itself: newer accessibility libraries
+        # make Accessible.get_text() return that interface, not the text.
+        return [self.atspi.Text.get_text(node, 0, -1) for node in self._descendants(self.window(caption))
                 if self.role_is(node, "TEXT", "ENTRY")]
 
     def texts(self, caption):
