@@ -122,8 +122,8 @@ class WaylandDesktop:
 
     def key(self, *keys):
         """Keys named as xdotool names them: "Return", "ctrl+a", "alt+F4"."""
-        for spec in keys:
-            *modifiers, name = spec.split("+")
+        for stroke in keys:
+            *modifiers, name = stroke.split("+")
             self._stroke(modifiers, name)
 
     def type_text(self, text):
