@@ -4,17 +4,68 @@
 #include <cassert>
 #include <span>
 
+#include "cli/cli_texts.h"
+#include "cli/field_reason.h"
+#include "cli/quoted_text.h"
+#include "cli/turns_note.h"
 #include "cli/utf8_text.h"
 #include "core/arithmetic/arithmetic_fault.h"
 #include "core/calculators/calculator_table.h"
 
 namespace lccalc::cli {
 
+namespace {
+
+void AppendTabbed(std::string_view reason, std::string& out) {
+    if (reason.empty()) return;
+    out += '\t';
+    out += reason;
+}
+
+// The name of a calculator that a slip of the keyboard or a spreadsheet
+// hid: blanks around it, capitals. Empty when there is none.
+std::string_view LikelyCalculator(std::string_view name) {
+    const std::size_t first = name.find_first_not_of(' ');
+    const std::size_t last = name.find_last_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    std::string lower(name.substr(first, last - first + 1));
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    const Calculator* calculator = FindCalculator(lower);
+    return calculator != nullptr ? calculator->name : std::string_view{};
+}
+
+// Why a line names no calculator: it is empty, it has no TAB (fields
+// separated by blanks, say), or its first field is not a calculator's name.
+void AppendNoCalculatorReason(std::string_view line, std::size_t firstTab, std::string& out) {
+    const CliTexts& t = Texts();
+    out += "error\t";
+    if (line.empty()) {
+        out += t.emptyLine;
+    } else if (firstTab == std::string_view::npos) {
+        out += t.noTab;
+    } else {
+        const std::string_view name = line.substr(0, firstTab);
+        out += Fill(t.unknownCalculator, {Quoted(name)});
+        const std::string_view likely = LikelyCalculator(name);
+        if (!likely.empty()) out += Fill(t.didYouMean, {likely});
+    }
+}
+
+}  // namespace
+
+std::string_view SkipByteOrderMark(std::string_view firstLine) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (firstLine.starts_with(kByteOrderMark)) firstLine.remove_prefix(kByteOrderMark.size());
+    return firstLine;
+}
+
 void BatchAnswerer::Answer(std::string_view line, std::string& out) {
     const std::size_t firstTab = line.find('\t');
     const Calculator* calculator = FindCalculator(line.substr(0, firstTab));
     if (calculator == nullptr) {
-        out += "error\tunknown calculator";
+        AppendNoCalculatorReason(line, firstTab, out);
         return;
     }
     const auto fieldCount = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
@@ -35,11 +86,14 @@ void BatchAnswerer::Answer(std::string_view line, std::string& out) {
     }
     try {
         const CalcOutcome outcome = calculator->run(std::span<const std::u32string>(texts_.data(), fieldCount));
+        const std::span<const std::u32string> texts(texts_.data(), fieldCount);
         if (outcome.isResult()) {
             out += "result\t";
             out += outcome.text;
+            if (notes_ && IsLowerBoundTurns(*calculator, texts)) out += "\tlower-bound";
         } else {
             out += "invalid";
+            AppendTabbed(RefusedFieldReason(*calculator, texts), out);
         }
     } catch (const ArithmeticFault& fault) {
         out += "fault\t";

@@ -1,7 +1,11 @@
 // One line of `lccalc-cli --batch`: the calculator's name and its field
 // texts, TAB-separated, answered with one line (without its newline):
-//   result<TAB>text | invalid | fault<TAB>Overflow|ZeroDivide|InvalidOperation
-//   | error<TAB>reason
+//   result<TAB>text | invalid<TAB>reason
+//   | fault<TAB>Overflow|ZeroDivide|InvalidOperation | error<TAB>reason
+// With notes, a coil-turns result that is only a lower bound gets
+// <TAB>lower-bound after its text. The reasons are the command line's own
+// words (cli_texts), for people; a script splits on the first TAB and reads
+// the first word.
 #pragma once
 
 #include <array>
@@ -13,17 +17,25 @@
 namespace lccalc::cli {
 
 // Answers line after line with the same buffers: once they have grown to
-// the longest fields, answering a line allocates nothing here (the
-// calculators make their result texts).
+// the longest fields, answering a line with a result or a fault allocates
+// nothing here (the calculators make their result texts); the reasons of
+// refused lines are composed as they come.
 class BatchAnswerer {
 public:
+    explicit BatchAnswerer(bool notes = false) : notes_(notes) {}
+
     // Appends the answer to `line` to `out`.
     void Answer(std::string_view line, std::string& out);
 
 private:
     std::array<std::u32string, kMostFields> texts_;
+    bool notes_;
 };
 
 std::string AnswerBatchLine(std::string_view line);
+
+// The first line of the input without a UTF-8 byte-order mark, which
+// spreadsheets put before what they export.
+std::string_view SkipByteOrderMark(std::string_view firstLine);
 
 }  // namespace lccalc::cli

@@ -2,10 +2,13 @@
 //
 //   lccalc-cli CALC FIELD...   one calculation; the result on stdout (exit 0),
 //                              the invalid-input text (exit 1) or the fault
-//                              (exit 2) on stderr; usage errors exit 64, and
-//                              input that cannot be read or output that
-//                              cannot be written exits 74.
-//   lccalc-cli --batch         TAB-separated lines on stdin, one answer line
+//                              (exit 2) on stderr, each with a line of its
+//                              own after it that names the refused field;
+//                              usage errors exit 64, and input that cannot
+//                              be read or output that cannot be written
+//                              exits 74.
+//   lccalc-cli --batch [--notes]
+//                              TAB-separated lines on stdin, one answer line
 //                              each on stdout.
 #include <algorithm>
 #include <cerrno>
@@ -21,12 +24,16 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// shellapi.h needs windows.h before it.
 #include <shellapi.h>
 #else
 #include <unistd.h>
 #endif
 
 #include "cli/batch_line.h"
+#include "cli/cli_texts.h"
+#include "cli/field_reason.h"
+#include "cli/turns_note.h"
 #include "cli/utf8_text.h"
 #include "core/arithmetic/arithmetic_environment.h"
 #include "core/arithmetic/arithmetic_fault.h"
@@ -50,21 +57,23 @@ bool WriteOut(std::FILE* stream, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }
 
+// Says on stderr why standard output failed, from errno as the failed
+// write or flush left it.
+int OutputFailed() {
+    const int error = errno;
+    WriteOut(stderr, lccalc::cli::Fill(lccalc::cli::Texts().writeFailed, {std::strerror(error)}));
+    return kExitIoError;
+}
+
 // Writes the text to stdout and flushes it: a full disk or a closed file
 // shows only on the flush, and the exit status must say so.
 int WriteResult(std::string_view text, int status) {
     const bool written = WriteOut(stdout, text);
-    return std::fflush(stdout) == 0 && written ? status : kExitIoError;
+    return std::fflush(stdout) == 0 && written ? status : OutputFailed();
 }
 
 std::string UsageText() {
-    std::string text =
-        "Usage: lccalc-cli CALCULATOR FIELD...\n"
-        "       lccalc-cli --batch < lines\n"
-        "       lccalc-cli --help\n"
-        "\n"
-        "Each FIELD is taken exactly as the text of a window's field, even when it\n"
-        "looks like an option (-5, -, --). Calculators and their fields, in order:\n";
+    std::string text(lccalc::cli::Texts().helpHead);
     for (const Calculator& c : lccalc::kCalculators) {
         text += "  ";
         text += c.name;
@@ -81,27 +90,14 @@ std::string UsageText() {
         text += c.summary;
         text += '\n';
     }
-    text +=
-        "\n"
-        "Prints the result text and exits 0; prints \"Введено неверное значение !\" to\n"
-        "stderr and exits 1 for input that is not accepted; prints the arithmetic\n"
-        "fault (\"Floating point overflow.\") to stderr and exits 2. Usage errors exit\n"
-        "64; output that cannot be written (a full disk, a closed file) exits 74.\n"
-        "\n"
-        "--batch reads lines of CALCULATOR<TAB>FIELD<TAB>FIELD... and answers each\n"
-        "with result<TAB>text, invalid, fault<TAB>Overflow|ZeroDivide|InvalidOperation\n"
-        "or error<TAB>reason, and exits 0, or 74 when the input cannot be read or an\n"
-        "answer cannot be written.\n"
-        "\n"
-        "Fields are read as UTF-8. On Windows the arguments are taken from the system\n"
-        "as UTF-16 and converted to UTF-8, so every character arrives as typed.\n";
+    text += lccalc::cli::Texts().helpBody;
     return text;
 }
 
 int UsageError(std::string_view reason) {
     std::string text = "lccalc-cli: ";
     text += reason;
-    text += "\nUsage: lccalc-cli CALCULATOR FIELD...  |  --batch  |  --help\nCalculators:";
+    text += "\nUsage: lccalc-cli CALCULATOR FIELD...  |  --batch [--notes]  |  --help\nCalculators:";
     for (const Calculator& c : lccalc::kCalculators) {
         text += ' ';
         text += c.name;
@@ -124,6 +120,20 @@ int RunOne(const Calculator& calculator, const std::vector<std::string>& fieldAr
     } catch (const ArithmeticFault& fault) {
         WriteOut(stderr, std::string(fault.message()) + ".\n");
         return kExitFault;
+    }
+}
+
+// After the window's own text, a line in the command line's words: which
+// field was refused and why; after a result, the note that the turns are
+// only a lower bound.
+void ExplainOutcome(const Calculator& calculator, const std::vector<std::string>& fieldArgs, int status) {
+    std::vector<std::u32string> texts;
+    for (const std::string& arg : fieldArgs) texts.push_back(lccalc::DecodeUtf8Lenient(arg));
+    if (status == kExitInvalid || status == kExitFault) {
+        const std::string reason = lccalc::cli::RefusedFieldReason(calculator, texts);
+        if (!reason.empty()) WriteOut(stderr, "lccalc-cli: " + reason + "\n");
+    } else if (status == kExitResult && lccalc::cli::IsLowerBoundTurns(calculator, texts)) {
+        WriteOut(stderr, lccalc::cli::Texts().lowerBound);
     }
 }
 
@@ -155,10 +165,11 @@ bool ReadInput(char* buffer, std::size_t size, std::size_t& got) {
 
 // Lines are answered where they lie in the input buffer, and the answers
 // gather in one output buffer: nothing is copied or allocated per line.
-int RunBatch() {
+int RunBatch(bool notes) {
     constexpr std::size_t kChunk = 1 << 16;
     const bool interactive = IsTerminal(stdout);
-    lccalc::cli::BatchAnswerer answerer;
+    lccalc::cli::BatchAnswerer answerer(notes);
+    bool firstLine = true;
     std::vector<char> input(kChunk);
     std::string out;
     out.reserve(2 * kChunk);
@@ -170,7 +181,7 @@ int RunBatch() {
         if (!ReadInput(input.data() + held, input.size() - held, got)) {
             // The answers so far stand; the status says the rest is missing.
             WriteResult(out, kExitResult);
-            WriteOut(stderr, "lccalc-cli: standard input could not be read\n");
+            WriteOut(stderr, lccalc::cli::Texts().readFailed);
             return kExitIoError;
         }
         ended = got == 0;
@@ -184,12 +195,14 @@ int RunBatch() {
             std::string_view line(input.data() + start, stop - start);
             // Lines from a spreadsheet on another system may end in CR LF.
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (firstLine) line = lccalc::cli::SkipByteOrderMark(line);
+            firstLine = false;
             answerer.Answer(line, out);
             out += '\n';
             start = stop + 1;
             if (interactive || out.size() >= kChunk) {
                 // Nobody reads what cannot be written: stop at the first failure.
-                if (!WriteOut(stdout, out) || (interactive && std::fflush(stdout) != 0)) return kExitIoError;
+                if (!WriteOut(stdout, out) || (interactive && std::fflush(stdout) != 0)) return OutputFailed();
                 out.clear();
             }
         }
@@ -242,9 +255,13 @@ int main(int argc, char** argv) {
         if (args.size() != 1) return UsageError("--help takes no arguments");
         return WriteResult(UsageText(), kExitResult);
     }
-    if (first == "--batch") {
-        if (args.size() != 1) return UsageError("--batch takes no arguments; the lines come on stdin");
-        return RunBatch();
+    if (first == "--batch" || first == "--notes") {
+        const std::string_view other = first == "--batch" ? "--notes" : "--batch";
+        const bool notes = args.size() == 2 && args[1] == other;
+        if (args.size() != 1 + (notes ? 1 : 0) || (!notes && first == "--notes")) {
+            return UsageError("--batch takes only --notes; the lines come on stdin");
+        }
+        return RunBatch(notes);
     }
     if (!first.empty() && first[0] == '-') return UsageError("unknown option '" + first + "'");
 
@@ -255,5 +272,7 @@ int main(int argc, char** argv) {
         return UsageError(std::string(calculator->name) + " takes " + std::to_string(calculator->fields.size()) +
                           " fields, got " + std::to_string(args.size()));
     }
-    return RunOne(*calculator, args);
+    const int status = RunOne(*calculator, args);
+    ExplainOutcome(*calculator, args, status);
+    return status;
 }

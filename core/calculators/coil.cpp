@@ -254,6 +254,16 @@ Real6 CoilTurnsSearch(Real6 inductanceUH, Real6 diameterMM, Real6 effectivePitch
     return Real6::store(turns);
 }
 
+bool CoilTurnsSearchIsLowerBound(Real6 inductanceUH, Real6 windingDiameterMM, Real6 wireDiameterMM, Real6 pitchMM) {
+    // The effective pitch, as CoilTurnsCalc takes it.
+    const Real6 effectivePitch = pitchMM.load() < wireDiameterMM.load() ? wireDiameterMM : pitchMM;
+    const Real6 turns = CoilTurnsSearch(inductanceUH, windingDiameterMM, effectivePitch);
+    // The turns, and the length they fill, do not decrease as the trial
+    // length grows: the turns found fill the first trial length exactly when
+    // the search stopped there.
+    return Real6::store(turns.load() * effectivePitch.load()).load() >= SearchLengths()[1];
+}
+
 CalcOutcome CoilTurnsCalc(std::u32string_view inductanceUH, std::u32string_view windingDiameterMM,
                           std::u32string_view wireDiameterMM, std::u32string_view pitchMM) {
     const StoredField inductance = ParseAndStore(inductanceUH);

@@ -23,6 +23,13 @@ Real6 CoilTurns(Real6 inductanceUH, Real6 lengthMM, Real6 diameterMM);
 // reaches, Overflow when the filled length does not fit a Real6.
 Real6 CoilTurnsSearch(Real6 inductanceUH, Real6 diameterMM, Real6 effectivePitchMM);
 
+// Whether the search of CoilTurnsCalc, on its stored inputs (the pitch
+// raised to the wire diameter as there), stopped at its first trial length,
+// 299.9 mm, because the turns for it already fill it: the winding would have
+// to be longer than the search reaches, so its turns are only a lower bound.
+// Runs the search again and raises what it raises.
+bool CoilTurnsSearchIsLowerBound(Real6 inductanceUH, Real6 windingDiameterMM, Real6 wireDiameterMM, Real6 pitchMM);
+
 // The number of turns for a wanted inductance: searches from a 300 mm
 // winding down in 0.1 mm steps (at most 3000) for the first length that the
 // turns themselves fill at the effective pitch (the pitch, but at least the
