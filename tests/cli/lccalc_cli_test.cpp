@@ -21,19 +21,59 @@ struct OneRunCase {
     std::string err;
 };
 
+// The window's text first, then the command line's line about the field.
+std::string Refused(const std::string& windowText, const std::string& field) {
+    return windowText + "\nlccalc-cli: " + field + "\n";
+}
+
+const std::string kInvalid = "Введено неверное значение !";
+
 TEST(LccalcCli, OneCalculationExitCodesAndStreams) {
     const OneRunCase cases[] = {
         {"result", {"inductance", "1000", "100"}, 0, "Значение индуктивности: 253.30296 микрогенри\n", ""},
         {"coil turns", {"coil-turns", "10", "100", "5.6", "5.6"}, 0, "Количество витков катушки: 10.00000\n", ""},
-        {"invalid", {"frequency", "0", "0"}, 1, "", "Введено неверное значение !\n"},
-        {"fault", {"inductance", "1e39", "1"}, 2, "", "Floating point overflow.\n"},
-        {"invalid operation", {"coil-turns", "1e-7", "1e-7", "1e-6", "0"}, 2, "", "Invalid floating point operation.\n"},
+        {"invalid",
+         {"frequency", "0", "0"},
+         1,
+         "",
+         Refused(kInvalid, "field 1, capacitance[nF]: must be greater than 0")},
+        {"fault at a field's store",
+         {"inductance", "1e39", "1"},
+         2,
+         "",
+         Refused("Floating point overflow.", "field 1, frequency[kHz]: too large to hold (above about 1.7e38)")},
+        // The arithmetic's own fault concerns no field.
+        {"invalid operation",
+         {"coil-turns", "1e-7", "1e-7", "1e-6", "0"},
+         2,
+         "",
+         "Invalid floating point operation.\n"},
         // Field texts that look like options are still field texts.
-        {"negative field", {"capacitance", "-5", "1"}, 1, "", "Введено неверное значение !\n"},
-        {"dashes", {"capacitance", "--", "-"}, 1, "", "Введено неверное значение !\n"},
-        {"exponent only", {"capacitance", "-e5", "1"}, 1, "", "Введено неверное значение !\n"},
-        {"blanks kept", {"frequency", " 1", "1 "}, 1, "", "Введено неверное значение !\n"},
-        {"bytes that are not UTF-8", {"frequency", "1\xff", "\xc3"}, 1, "", "Введено неверное значение !\n"},
+        {"negative field",
+         {"capacitance", "-5", "1"},
+         1,
+         "",
+         Refused(kInvalid, "field 1, frequency[kHz]: must be greater than 0")},
+        {"dashes",
+         {"capacitance", "--", "-"},
+         1,
+         "",
+         Refused(kInvalid, "field 1, frequency[kHz]: character 2, \"-\", is not accepted here")},
+        {"exponent only: 0",
+         {"capacitance", "-e5", "1"},
+         1,
+         "",
+         Refused(kInvalid, "field 1, frequency[kHz]: must be greater than 0")},
+        {"blanks kept",
+         {"frequency", " 1", "1 "},
+         1,
+         "",
+         Refused(kInvalid, "field 2, inductance[µH]: character 2, \" \", is not accepted here")},
+        {"bytes that are not UTF-8: one character each",
+         {"frequency", "1\xff", "\xc3"},
+         1,
+         "",
+         Refused(kInvalid, "field 1, capacitance[nF]: character 2, \"\\xFF\", is not accepted here")},
     };
     for (const OneRunCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,8 +86,17 @@ TEST(LccalcCli, OneCalculationExitCodesAndStreams) {
 
 TEST(LccalcCli, UsageErrorsExit64OnStderr) {
     const std::vector<std::vector<std::string>> usageErrors = {
-        {}, {"nonsense", "1"}, {"inductance", "1"}, {"inductance", "1", "2", "3"}, {"--bogus"}, {"--batch", "x"},
+        {},
+        {"nonsense", "1"},
+        {"inductance", "1"},
+        {"inductance", "1", "2", "3"},
+        {"--bogus"},
+        {"--batch", "x"},
         {"--help", "x"},
+        {"--notes"},
+        {"--batch", "--batch"},
+        {"--notes", "--notes"},
+        {"--batch", "--notes", "x"},
     };
     for (const auto& args : usageErrors) {
         const ProcessResult r = Cli(args);
@@ -74,25 +123,40 @@ ProcessResult CliIntoFullDisk(const std::vector<std::string>& args, const std::s
     return RunProcess("/bin/sh", shellArgs, input);
 }
 
-TEST(LccalcCli, OutputThatCannotBeWrittenExits74) {
+TEST(LccalcCli, OutputThatCannotBeWrittenExits74AndSaysSo) {
     struct FullDiskCase {
         const char* name;
         std::vector<std::string> args;
         std::string input;
         int exitCode;
+        std::string err;
     };
+    // The system's reason for /dev/full, as strerror gives it in the C locale.
+    const std::string writeFailed = "lccalc-cli: standard output could not be written: No space left on device\n";
     const FullDiskCase cases[] = {
-        {"result", {"inductance", "1000", "100"}, "", 74},
-        {"help", {"--help"}, "", 74},
-        {"batch", {"--batch"}, "inductance\t1000\t100\n", 74},
+        {"result", {"inductance", "1000", "100"}, "", 74, writeFailed},
+        {"help", {"--help"}, "", 74, writeFailed},
+        {"batch", {"--batch"}, "inductance\t1000\t100\n", 74, writeFailed},
+        // No note on a result that was not written.
+        {"lower bound", {"coil-turns", "10", "10", "0.5", "100"}, "", 74, writeFailed},
         // Nothing goes to stdout for these: their exit codes stand.
-        {"invalid input writes to stderr", {"frequency", "0", "0"}, "", 1},
-        {"fault writes to stderr", {"inductance", "1e39", "1"}, "", 2},
-        {"empty batch", {"--batch"}, "", 0},
+        {"invalid input writes to stderr",
+         {"frequency", "0", "0"},
+         "",
+         1,
+         "Введено неверное значение !\nlccalc-cli: field 1, capacitance[nF]: must be greater than 0\n"},
+        {"fault writes to stderr",
+         {"coil-turns", "1e-7", "1e-7", "1e-6", "0"},
+         "",
+         2,
+         "Invalid floating point operation.\n"},
+        {"empty batch", {"--batch"}, "", 0, ""},
     };
     for (const FullDiskCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CliIntoFullDisk(c.args, c.input).exitCode, c.exitCode);
+        const ProcessResult r = CliIntoFullDisk(c.args, c.input);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.err, c.err);
     }
 }
 
@@ -137,13 +201,13 @@ TEST(LccalcCli, BatchAnswersEveryLineInOrder) {
     EXPECT_TRUE(r.err.empty()) << r.err;
     EXPECT_EQ(r.out,
               "result\tЗначение индуктивности: 253.30296 микрогенри\n"
-              "invalid\n"
+              "invalid\tfield 1, capacitance[nF]: must be greater than 0\n"
               "fault\tOverflow\n"
               "fault\tInvalidOperation\n"
               "result\tЗначение емкости: 0.10000 нанофарад\n"
-              "error\tunknown calculator\n"
+              "error\tunknown calculator \"nonsense\"\n"
               "error\tfrequency takes 2 fields, got 1\n"
-              "error\tunknown calculator\n"
+              "error\tempty line\n"
               "result\tИндуктивность катушки: 10.00000 микрогенри\n");
 }
 
@@ -155,7 +219,11 @@ TEST(LccalcCli, BatchCarriesOnThroughHostileLines) {
     input += "frequency\t1\t1\n";
     const ProcessResult r = Cli({"--batch"}, input);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "fault\tOverflow\ninvalid\ninvalid\nresult\tЗначение частоты: 5032.92121 килогерц\n");
+    EXPECT_EQ(r.out,
+              "fault\tOverflow\n"
+              "invalid\tfield 1, capacitance[nF]: character 1, \"\\xFF\", is not accepted here\n"
+              "invalid\tfield 1, capacitance[nF]: character 2, \"\\x00\", is not accepted here\n"
+              "result\tЗначение частоты: 5032.92121 килогерц\n");
 }
 
 // Lines are read in chunks of 64 KiB: many short lines put line ends at
@@ -170,6 +238,185 @@ TEST(LccalcCli, BatchAnswersLinesAcrossReadChunks) {
     const ProcessResult r = Cli({"--batch"}, input);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out == expected) << r.out.size() << " bytes out, " << expected.size() << " expected";
+}
+
+const std::string kLowerBoundNote =
+    "lccalc-cli: note: the turns for the longest winding tried, 299.9 mm, already fill it;\n"
+    "the coil needs a longer winding, so the turns are only a lower bound\n";
+
+// The search tries 299.9 mm first. With D = 10 mm and touching 1 mm turns,
+// N = sqrt((299.9 / 10 + 0.44) * L / 0.01) reaches 299.9 turns (filling
+// 299.9 mm) between L = 29.55 µH (N = 299.868) and 29.56 µH (N = 299.918).
+TEST(LccalcCli, TurnsThatAreOnlyALowerBoundSaySoOnStderr) {
+    const OneRunCase cases[] = {
+        {"the issue's coil: 174.44 turns at 100 mm pitch need 17 m",
+         {"coil-turns", "10", "10", "0.5", "100"},
+         0,
+         "Количество витков катушки: 174.44197\n",
+         kLowerBoundNote},
+        {"just fills the first length",
+         {"coil-turns", "29.56", "10", "1", "0"},
+         0,
+         "Количество витков катушки: 299.91846\n",
+         kLowerBoundNote},
+        {"just short of it: found at 299.8 mm",
+         {"coil-turns", "29.55", "10", "1", "0"},
+         0,
+         "Количество витков катушки: 299.81845\n",
+         ""},
+        {"an ordinary coil", {"coil-turns", "10", "10", "0.5", "0.5"}, 0, "Количество витков катушки: 57.61944\n", ""},
+        // N = sqrt(0.44 * 1e-8 / 0.001) at the last length, just below 0.
+        {"all 3000 steps", {"coil-turns", "1e-8", "1", "0.001", "0"}, 0, "Количество витков катушки: 0.00210\n", ""},
+        // L = 10 * 1000^2 * 0.001 / (299.9 / 10 + 0.44) = 328.623069...
+        {"not the coil-turns calculator",
+         {"coil-inductance", "299.9", "10", "1000"},
+         0,
+         "Индуктивность катушки: 328.62307 микрогенри\n",
+         ""},
+    };
+    for (const OneRunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult r = Cli(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST(LccalcCli, InvalidInputNamesTheField) {
+    struct FieldCase {
+        std::vector<std::string> args;
+        std::string named;  // the second line of stderr, after "lccalc-cli: "
+    };
+    const FieldCase cases[] = {
+        {{"inductance", "1000", ""}, "field 2, capacitance[pF]: empty"},
+        {{"inductance", "1000", "100pF"}, "field 2, capacitance[pF]: character 4, \"p\", is not accepted here"},
+        {{"inductance", "\t1000", "100"}, "field 1, frequency[kHz]: character 1, \"\\t\", is not accepted here"},
+        {{"inductance", "1,5", "100"}, "field 1, frequency[kHz]: character 2, \",\", is not accepted here"},
+        {{"inductance", "5.", "100"},
+         "field 1, frequency[kHz]: ends too early (after a sign, '.', 'e' or the exponent's sign)"},
+        {{"inductance", "1000", "1e-40"},
+         "field 2, capacitance[pF]: below the smallest value held (about 2.9e-39), so 0; must be greater than 0"},
+        {{"coil-inductance", "10", "10", "-1"}, "field 3, turns: must be greater than 0"},
+        // The pitch takes part in no test, but has to parse.
+        {{"coil-turns", "10", "10", "0.5", "x"}, "field 4, pitch[mm]: character 1, \"x\", is not accepted here"},
+        {{"coil-turns", "10", "0", "0.5", "-3"}, "field 2, winding-diameter[mm]: must be greater than 0"},
+        // Cyrillic counts one character a letter.
+        {{"frequency", "1", "1мкГн"}, "field 2, inductance[µH]: character 2, \"м\", is not accepted here"},
+        // An escape sequence is not passed to the terminal.
+        {{"frequency", "1", "\x1b[2J"}, "field 2, inductance[µH]: character 1, \"\\x1B\", is not accepted here"},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.named);
+        const ProcessResult r = Cli(c.args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, Refused(kInvalid, c.named));
+    }
+}
+
+TEST(LccalcCli, BatchErrorsSayWhy) {
+    struct ReasonCase {
+        std::string line;
+        std::string answer;
+    };
+    const ReasonCase cases[] = {
+        {"", "error\tempty line"},
+        {"inductance 1000 100", "error\tno TAB in the line: fields are TAB-separated"},
+        {"Inductance\t1000\t100", "error\tunknown calculator \"Inductance\" (did you mean inductance?)"},
+        {" inductance\t1000\t100", "error\tunknown calculator \" inductance\" (did you mean inductance?)"},
+        {"nonsense\t1", "error\tunknown calculator \"nonsense\""},
+        {"\t1000\t100", "error\tunknown calculator \"\""},
+        // Control characters and bytes that are not UTF-8 come back escaped,
+        // a long name cut at 40 characters.
+        {"in\x1b[31m\"\\\xff\t1", "error\tunknown calculator \"in\\x1B[31m\\\"\\\\\\xFF\""},
+        {std::string(50, 'x') + "\t1", "error\tunknown calculator \"" + std::string(40, 'x') + "\"…"},
+        {"индуктивность\t1\t2", "error\tunknown calculator \"индуктивность\""},
+        // A byte-order mark is skipped before the first line only.
+        {"\xEF\xBB\xBFinductance\t1000\t100", "error\tunknown calculator \"\\u{FEFF}inductance\""},
+        // The count of fields keeps its words.
+        {"inductance", "error\tinductance takes 2 fields, got 0"},
+        {"inductance\t1000\t-1", "invalid\tfield 2, capacitance[pF]: must be greater than 0"},
+    };
+    std::string input = "frequency\t1\t1\n", expected = "result\tЗначение частоты: 5032.92121 килогерц\n";
+    for (const ReasonCase& c : cases) {
+        input += c.line + "\n";
+        expected += c.answer + "\n";
+    }
+    const ProcessResult r = Cli({"--batch"}, input);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, expected);
+}
+
+TEST(LccalcCli, BatchSkipsAByteOrderMarkBeforeTheFirstLine) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string inductance = "result\tЗначение индуктивности: 253.30296 микрогенри\n";
+    struct BomCase {
+        const char* name;
+        std::string input;
+        std::string out;
+    };
+    const BomCase cases[] = {
+        {"LF", bom + "inductance\t1000\t100\ninductance\t1000\t100\n", inductance + inductance},
+        {"CR LF, no line end at the end", bom + "inductance\t1000\t100\r\ninductance\t1000\t100",
+         inductance + inductance},
+        {"nothing but the mark", bom, "error\tempty line\n"},
+        {"the mark, then an empty line", bom + "\n" + "inductance\t1000\t100\n", "error\tempty line\n" + inductance},
+        {"half a mark",
+         "\xEF\xBB"
+         "inductance\t1000\t100\n",
+         "error\tunknown calculator \"\\xEF\\xBBinductance\"\n"},
+    };
+    for (const BomCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult r = Cli({"--batch"}, c.input);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+TEST(LccalcCli, BatchNotesMarkLowerBoundsAfterATab) {
+    const std::string input =
+        "coil-turns\t10\t10\t0.5\t100\n"
+        "coil-turns\t10\t10\t0.5\t0.5\n"
+        "coil-turns\t29.56\t10\t1\t0\n";
+    const std::string plain =
+        "result\tКоличество витков катушки: 174.44197\n"
+        "result\tКоличество витков катушки: 57.61944\n"
+        "result\tКоличество витков катушки: 299.91846\n";
+    const std::string noted =
+        "result\tКоличество витков катушки: 174.44197\tlower-bound\n"
+        "result\tКоличество витков катушки: 57.61944\n"
+        "result\tКоличество витков катушки: 299.91846\tlower-bound\n";
+    struct NotesCase {
+        std::vector<std::string> args;
+        const std::string& out;
+    };
+    const NotesCase cases[] = {{{"--batch"}, plain}, {{"--batch", "--notes"}, noted}, {{"--notes", "--batch"}, noted}};
+    for (const NotesCase& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const ProcessResult r = Cli(c.args, input);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(LccalcCli, HelpTeachesTheTraps) {
+    const ProcessResult r = Cli({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* text : {
+             "NOTES",
+             "'inductance 3650 0.19013' gives 10000.08948 микрогенри, a thousand times",
+             "'.5', '1.e3' and\n  '4.7e-3' are accepted; '5.', '1,5', a blank after the number, a\n  leading TAB and "
+             "units",
+             "0 or negative, it counts as the wire diameter: the turns touch.",
+             "'coil-turns 10 10 0.5 100' gives 174.44197 turns",
+             "lccalc-cli --batch [--notes]",
+             "/usr/share/doc/lccalc/user-guide.en.md",
+         }) {
+        EXPECT_NE(r.out.find(text), std::string::npos) << text;
+    }
 }
 
 }  // namespace
