@@ -11,10 +11,14 @@ namespace {
 constexpr char32_t kFirstEscapedByte = 0xDC80;  // U+DC00 + byte, as DecodeUtf8Lenient leaves it
 constexpr char32_t kLastEscapedByte = 0xDCFF;
 
-// Characters that show nothing, or move the text about, on a terminal.
-bool IsInvisibleFormat(char32_t c) {
-    return (c >= 0x80 && c <= 0x9F) || c == 0xAD || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
-           (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
+// Characters that show nothing, look like a plain blank, or move the text
+// about on a terminal: C1 controls, the soft hyphen, the Unicode blanks
+// other than U+0020 (no-break, en, em, thin...), zero-width and direction
+// marks, the byte-order mark.
+bool IsUnseen(char32_t c) {
+    return (c >= 0x80 && c <= 0xA0) || c == 0xAD || c == 0x1680 || (c >= 0x2000 && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) ||
+           c == 0x3000 || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
 }
 
 std::string Hex(const char* format, unsigned value) {
@@ -47,7 +51,7 @@ std::string Quoted(std::u32string_view text, std::size_t maxCharacters) {
             out += Hex("\\x%02X", static_cast<unsigned>(c));
         } else if (c >= kFirstEscapedByte && c <= kLastEscapedByte) {
             out += Hex("\\x%02X", static_cast<unsigned>(c - 0xDC00));
-        } else if (IsInvisibleFormat(c)) {
+        } else if (IsUnseen(c)) {
             out += Hex("\\u{%04X}", static_cast<unsigned>(c));
         } else {
             out += EncodeUtf8(std::u32string_view(&c, 1));

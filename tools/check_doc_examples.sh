@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Runs every `lccalc-cli ...` example of a user's reference table and
-# compares what it prints (stdout or stderr) with the text in the table.
+# compares what it prints (stdout or stderr) with the text in the table:
+# the first line, the windows' own text; the lines lccalc-cli adds after it
+# in its own words (the refused field, the lower-bound note) are not in the
+# table.
 #   tools/check_doc_examples.sh path/to/lccalc-cli docs/user-guide.en.md ...
 set -uo pipefail
 cli=$1
@@ -12,7 +15,7 @@ for doc in "$@"; do
     command=$(sed -E 's/^\| `lccalc-cli ([^`]*)` \| (.*) \|$/\1/' <<<"$row")
     expected=$(sed -E 's/^\| `lccalc-cli ([^`]*)` \| (.*) \|$/\2/' <<<"$row")
     read -r -a args <<<"$command"
-    actual=$("$cli" "${args[@]}" 2>&1)
+    actual=$("$cli" "${args[@]}" 2>&1 | head -n 1)
     checked=$((checked + 1))
     if [[ "$actual" != "$expected" ]]; then
       echo "$doc: lccalc-cli $command"

@@ -26,6 +26,8 @@ TEST(QuotedText, EscapesWhatCouldDisturbTheLine) {
         {"escape sequence, NUL, DEL", std::string("\x1b[2J\0\x7f", 6), "\"\\x1B[2J\\x00\\x7F\""},
         {"bytes that are not UTF-8", "\xff\xc3", "\"\\xFF\\xC3\""},
         {"C1 control", "\xc2\x9b", "\"\\u{009B}\""},
+        {"no-break space: not a blank", "5\xC2\xA0", "\"5\\u{00A0}\""},
+        {"ideographic space", "\xE3\x80\x80", "\"\\u{3000}\""},
         {"byte-order mark", "\xEF\xBB\xBFx", "\"\\u{FEFF}x\""},
         {"right-to-left override", "\xE2\x80\xAEx", "\"\\u{202E}x\""},
         {"40 characters stay whole", std::string(40, 'a'), "\"" + std::string(40, 'a') + "\""},

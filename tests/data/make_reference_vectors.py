@@ -320,7 +320,7 @@ def main(argv):
             problems.append(f"fifth decimal tie: '{lines[fifth_offset + i]}' gave '{answer}', expected {number}")
     kinds = {
         "result": lambda a: a.startswith("result\t"),
-        "invalid": lambda a: a == "invalid",
+        "invalid": lambda a: a.startswith("invalid\t"),
         "fault Overflow": lambda a: a == "fault\tOverflow",
         "fault InvalidOperation": lambda a: a == "fault\tInvalidOperation",
         "error": lambda a: a.startswith("error\t"),

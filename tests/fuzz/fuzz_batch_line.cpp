@@ -2,10 +2,13 @@
 // '\n' and a CR before it is dropped, as the command does.
 //
 // Checks: each answer is one line of well-formed UTF-8 in one of the four
-// forms (result<TAB>text of at most 70 characters, invalid,
-// fault<TAB>kind, error<TAB>reason), the same line gets the same answer, and
-// a line that names a calculator with the right number of fields gets what
-// that calculator, called directly, gives for the same texts.
+// forms (result<TAB>text of at most 70 characters, invalid<TAB>reason,
+// fault<TAB>kind, error<TAB>reason), the same line gets the same answer, a
+// line that names a calculator with the right number of fields gets what
+// that calculator, called directly, gives for the same texts, and an
+// invalid answer names a field of that calculator. The reasons are the
+// command line's own words; only their form is checked here.
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -67,20 +70,32 @@ void CheckLine(std::string_view line) {
     FUZZ_CHECK(cli::AnswerBatchLine(line) == answer, what + ": a second answer differs");
     FUZZ_CHECK(answer.find('\n') == std::string::npos && answer.find('\r') == std::string::npos, what);
     FUZZ_CHECK(Utf8Length(answer) >= 0, what + ": not UTF-8");
+    // Whatever came in, the reason has no control characters but its TABs.
+    FUZZ_CHECK(std::none_of(answer.begin(), answer.end(),
+                            [](char c) { return (c >= 0 && c < 0x20 && c != '\t') || c == 0x7F; }),
+               what + ": a control character in the answer");
 
     const std::vector<std::string_view> parts = Split(line, '\t');
     std::vector<std::u32string> fields;
     for (std::size_t i = 1; i < parts.size(); ++i) fields.push_back(DecodeUtf8Lenient(parts[i]));
     const std::optional<std::string> expected = Direct(parts[0], fields);
     if (expected) {
-        FUZZ_CHECK(answer == *expected, what + ", the calculator gives \"" + *expected + "\"");
+        // The invalid answer's reason follows a TAB.
+        const std::string_view kind =
+            std::string_view(answer).substr(0, answer.starts_with("invalid\t") ? 7 : answer.size());
+        FUZZ_CHECK(kind == *expected, what + ", the calculator gives \"" + *expected + "\"");
         if (answer.starts_with("result\t")) {
             const long length = Utf8Length(std::string_view(answer).substr(7));
             FUZZ_CHECK(length > 0 && length <= static_cast<long>(kLongestResult), what);
         } else if (answer.starts_with("fault\t")) {
             FUZZ_CHECK(answer == "fault\tOverflow" || answer == "fault\tInvalidOperation", what);
         } else {
-            FUZZ_CHECK(answer == "invalid", what);
+            // "invalid<TAB>field N, ..." with N one of the line's fields (at most 4).
+            constexpr std::string_view kNamed = "invalid\tfield ";
+            const std::size_t at = kNamed.size();
+            FUZZ_CHECK(answer.starts_with(kNamed) && answer.size() > at + 1 && answer[at] >= '1' &&
+                           answer[at] < static_cast<char>('1' + fields.size()) && answer[at + 1] == ',',
+                       what + ": no field of the calculator named");
         }
     } else {
         FUZZ_CHECK(answer.starts_with("error\t") && answer.size() > 6, what + ": not a calculator's line");

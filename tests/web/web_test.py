@@ -166,9 +166,12 @@ class ReferenceVectorsTest(PageTest):
         mismatches = []
         for index, (result, message) in zip(indices, shown):
             answer = batch_answer(result, message).encode("utf-8")
-            if answer != expected[index]:
+            # lccalc-cli names the refused field after "invalid<TAB>"; the
+            # page, like the windows, only says that a value was refused.
+            want = b"invalid" if expected[index].startswith(b"invalid\t") else expected[index]
+            if answer != want:
                 mismatches.append("line %d: %r\n  expected %r\n  shown    %r"
-                                  % (index + 1, lines[index], expected[index], answer))
+                                  % (index + 1, lines[index], want, answer))
         # Lines that name no calculator or give it the wrong number of fields
         # are lccalc-cli's own errors; a form cannot be given them.
         for index in not_for_forms:
