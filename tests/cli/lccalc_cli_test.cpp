@@ -21,6 +21,17 @@ struct OneRunCase {
     std::string err;
 };
 
+template <std::size_t n>
+void ExpectRuns(const OneRunCase (&cases)[n]) {
+    for (const OneRunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult r = Cli(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
 // The window's text first, then the command line's line about the field.
 std::string Refused(const std::string& windowText, const std::string& field) {
     return windowText + "\nlccalc-cli: " + field + "\n";
@@ -75,13 +86,7 @@ TEST(LccalcCli, OneCalculationExitCodesAndStreams) {
          "",
          Refused(kInvalid, "field 1, capacitance[nF]: character 2, \"\\xFF\", is not accepted here")},
     };
-    for (const OneRunCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ProcessResult r = Cli(c.args);
-        EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, c.err);
-    }
+    ExpectRuns(cases);
 }
 
 TEST(LccalcCli, UsageErrorsExit64OnStderr) {
@@ -274,13 +279,7 @@ TEST(LccalcCli, TurnsThatAreOnlyALowerBoundSaySoOnStderr) {
          "Индуктивность катушки: 328.62307 микрогенри\n",
          ""},
     };
-    for (const OneRunCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ProcessResult r = Cli(c.args);
-        EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, c.err);
-    }
+    ExpectRuns(cases);
 }
 
 TEST(LccalcCli, InvalidInputNamesTheField) {
