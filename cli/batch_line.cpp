@@ -84,9 +84,9 @@ void BatchAnswerer::Answer(std::string_view line, std::string& out) {
         DecodeUtf8Lenient(rest.substr(0, tab), texts_[i]);
         rest.remove_prefix(tab == std::string_view::npos ? rest.size() : tab + 1);
     }
+    const std::span<const std::u32string> texts(texts_.data(), fieldCount);
     try {
-        const CalcOutcome outcome = calculator->run(std::span<const std::u32string>(texts_.data(), fieldCount));
-        const std::span<const std::u32string> texts(texts_.data(), fieldCount);
+        const CalcOutcome outcome = calculator->run(texts);
         if (outcome.isResult()) {
             out += "result\t";
             out += outcome.text;
