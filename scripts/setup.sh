@@ -37,7 +37,7 @@ sets_summary() {
       for (i = 1; i <= sets; i++) {
         name = order[i]
         printf "  %-5s %s\n", name, about[name]
-        printf "        %s%d packages: %s\n", i == 1 ? "" : "adds ", count[name], names[name]
+        printf "        %s%d package%s: %s\n", i == 1 ? "" : "adds ", count[name], count[name] == 1 ? "" : "s", names[name]
       }
     }
   ' "$list" | fold -s -w 70 | sed -e '/^  [a-z]/!s/^ */        /' -e 's/ *$//'
