@@ -36,7 +36,7 @@ SHIM
 chmod +x "$scratch/bin/dpkg-query"
 # No npm on the PATH: only the shims and the basic tools.
 mkdir "$scratch/tools"
-for tool in bash env awk sed dirname cat mktemp printf; do
+for tool in bash env awk sed dirname cat mktemp printf fold; do
   ln -s "$(command -v "$tool")" "$scratch/tools/$tool"
 done
 
@@ -68,7 +68,6 @@ cat >"$scratch/bin/apt-get" <<'SHIM'
 echo "apt-get $*" >>"$CALLS"
 SHIM
 chmod +x "$scratch/bin/apt-get"
-for tool in fold; do ln -s "$(command -v "$tool")" "$scratch/tools/$tool"; done
 status=0
 output=$(CALLS="$scratch/calls" PATH="$scratch/bin:$scratch/tools" "$scratch/setup.sh" 2>&1) || status=$?
 listing=$(sed -n '/^The sets/,$p' <<<"$output")
