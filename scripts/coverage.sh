@@ -15,7 +15,7 @@
 # script, after the report is written.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v gcovr >/dev/null || { echo "coverage: gcovr is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+command -v gcovr >/dev/null || { echo "coverage: gcovr is missing (scripts/setup.sh full installs it)" >&2; exit 1; }
 
 jobs=${LCCALC_JOBS:-$(nproc)}
 build=build/coverage

@@ -12,7 +12,11 @@
 # what a user would clone. The base root is made once per machine and kept as
 # a tarball; each run unpacks a fresh copy of it and throws it away after.
 #
-#   scripts/debian-root-test.sh [12|13]     (default 13; runs as root)
+#   scripts/debian-root-test.sh [12|13]        (default 13; runs as root)
+#   scripts/debian-root-test.sh [12|13] --ci   runs CI (.ci/run, as root with
+#                                              CI=true, no display) in the
+#                                              fresh root in place of the
+#                                              steps above; about 40 minutes
 #
 # Environment:
 #   LCCALC_ROOT_CACHE   where the base roots are kept (/var/cache/lccalc)
@@ -26,15 +30,23 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
+# The usage is the comment at the top of this file.
 usage() {
-  echo "usage: scripts/debian-root-test.sh [12|13]" >&2
-  exit 64
+  awk 'NR == 1 { next } !/^#/ { exit } { sub(/^# ?/, ""); print }' "$0"
 }
-release=${1:-13}
+release=13
+ci=0
+for argument in "$@"; do
+  case "$argument" in
+    12 | 13) release=$argument ;;
+    --ci) ci=1 ;;
+    -h | --help) usage; exit 0 ;;
+    *) echo "debian-root: unknown argument '$argument'" >&2; usage >&2; exit 64 ;;
+  esac
+done
 case "$release" in
   12) suite=bookworm ;;
   13) suite=trixie ;;
-  *) usage ;;
 esac
 ((EUID == 0)) || { echo "debian-root: needs root (chroot and mounts)" >&2; exit 1; }
 for tool in mmdebstrap zstd git Xvfb openbox xdotool unshare; do
@@ -50,6 +62,9 @@ if [[ ${LCCALC_ROOT_IN_NAMESPACE:-} != 1 ]]; then
 fi
 
 steps=${LCCALC_ROOT_STEPS:-run test sanitize}
+# CI runs in the root as on its own machine: as root, with CI=true.
+root_env=()
+((ci == 0)) || { steps=ci; root_env=(CI=true); }
 jobs=${LCCALC_JOBS:-$(nproc)}
 cache=${LCCALC_ROOT_CACHE:-/var/cache/lccalc}
 base=$cache/debian-$release-minbase.tar.zst
@@ -129,7 +144,7 @@ mount_in /tmp -t tmpfs tmpfs
 in_root() {
   chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LCCALC_JOBS="$jobs" ${DISPLAY:+DISPLAY=$DISPLAY} \
+    LCCALC_JOBS="$jobs" ${DISPLAY:+DISPLAY=$DISPLAY} "${root_env[@]}" \
     bash -c "cd /root/lccalc && $1"
 }
 
@@ -196,6 +211,18 @@ failed=()
 step_begin=0
 step() { step_begin=$(date +%s); say "$*"; }
 step_end() { say "$1 took $(($(date +%s) - step_begin)) s"; }
+
+if [[ " $steps " == *" ci "* ]]; then
+  step "CI: .ci/run, as root with CI=true and no display"
+  unset DISPLAY
+  if ! in_root "bash .ci/run" >"$logs/ci.log" 2>&1; then
+    tail -80 "$logs/ci.log" >&2
+    say "CI failed"
+    failed+=(ci)
+  fi
+  grep -E '^=== (stage times|.* in [0-9]+ s)|^  [a-z0-9-]+ [0-9]+ s$' "$logs/ci.log" | sed 's/^/  /' || true
+  step_end "CI"
+fi
 
 if [[ " $steps " == *" run "* ]]; then
   step "the run command: ./scripts/setup.sh run && ./scripts/run.sh"

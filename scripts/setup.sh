@@ -4,30 +4,68 @@
 # apt-get as root, through sudo when started by a user. Asks for nothing when
 # all are installed.
 #
-#   scripts/setup.sh [SET] [--check]
+#   scripts/setup.sh SET [--check]
 #
 #   SET       run    what building and starting the program needs
 #             test   that, and what the quick tests need (scripts/test.sh)
-#             full   everything scripts/test.sh --full needs (the default)
+#             full   everything scripts/test.sh --full needs
 #   --check   only name what is missing (exit 1 if anything is)
+#
+# Without a SET it installs nothing: it lists the sets and what each brings,
+# and exits with status 64. A set is hundreds of megabytes of packages
+# installed as root, so it is named, never taken by default.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+list=$here/debian-packages.txt
 
-usage() {
-  echo "usage: scripts/setup.sh [run|test|full] [--check]" >&2
-  exit 64
+# The sets in the list's order: what each is for (from the list's header,
+# "#   [name]   what it is for"), then the packages it adds.
+sets_summary() {
+  awk '
+    /^#[[:space:]]+\[[a-z]+\][[:space:]]/ {
+      name = $2; gsub(/[][]/, "", name)
+      text = $0; sub(/^#[[:space:]]+\[[a-z]+\][[:space:]]+/, "", text); about[name] = text
+      next
+    }
+    /^[[:space:]]*\[[a-z]+\][[:space:]]*$/ { gsub(/[][[:space:]]/, ""); section = $0; order[++sets] = section; next }
+    /^[[:space:]]*(#|$)/ { next }
+    section != "" {
+      line = $0; sub(/#.*/, "", line); gsub(/[[:space:]]/, "", line); gsub(/\|/, " | ", line)
+      count[section]++; names[section] = names[section] (names[section] == "" ? "" : ", ") line
+    }
+    END {
+      for (i = 1; i <= sets; i++) {
+        name = order[i]
+        printf "  %-5s %s\n", name, about[name]
+        printf "        %s%d package%s: %s\n", i == 1 ? "" : "adds ", count[name], count[name] == 1 ? "" : "s", names[name]
+      }
+    }
+  ' "$list" | fold -s -w 70 | sed -e '/^  [a-z]/!s/^ */        /' -e 's/ *$//'
 }
 
-set_name=full
+# The usage is the comment at the top of this file, then the sets.
+usage() {
+  awk 'NR == 1 { next } !/^#/ { exit } { sub(/^# ?/, ""); print }' "$0"
+  echo
+  echo "The sets, each taking the ones before it as well (scripts/debian-packages.txt):"
+  sets_summary
+}
+
+set_name=""
 check_only=0
 for argument in "$@"; do
   case "$argument" in
     run | test | full) set_name=$argument ;;
     --check) check_only=1 ;;
-    -h | --help) usage ;;
-    *) echo "setup: unknown argument '$argument'" >&2; usage ;;
+    -h | --help) usage; exit 0 ;;
+    *) echo "setup: unknown argument '$argument'" >&2; usage >&2; exit 64 ;;
   esac
 done
+if [[ -z $set_name ]]; then
+  echo "setup: name a set; nothing was installed" >&2
+  usage >&2
+  exit 64
+fi
 
 # "choices<TAB>reason" for every package line of the wanted set and the sets
 # before it; choices are apt's "a | b" with the spaces taken out.
@@ -47,7 +85,7 @@ listed=$(awk -v wanted="$set_name" '
     print line "\t" reason
   }
   section == wanted { done = 1 }
-' "$here/debian-packages.txt")
+' "$list")
 
 installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true) == "install ok installed" ]]

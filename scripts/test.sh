@@ -30,16 +30,15 @@ cd "$(dirname "$0")/.."
 # The usage text is the comment at the top of this file, up to its first
 # line that is not a comment.
 usage() {
-  awk 'NR == 1 { next } !/^#/ { exit } { sub(/^# ?/, ""); print }' "$0" >&2
-  exit 64
+  awk 'NR == 1 { next } !/^#/ { exit } { sub(/^# ?/, ""); print }' "$0"
 }
 
 full=0
 case "${1:-}" in
   "") ;;
   --full) full=1 ;;
-  -h | --help) usage ;;
-  *) echo "test: unknown option '$1'" >&2; usage ;;
+  -h | --help) usage; exit 0 ;;
+  *) echo "test: unknown option '$1'" >&2; usage >&2; exit 64 ;;
 esac
 
 jobs=${LCCALC_JOBS:-$(nproc)}

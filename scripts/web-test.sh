@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 for tool in em++ chromium chromedriver npm; do
-  command -v "$tool" >/dev/null || { echo "web-test: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "web-test: $tool is missing (scripts/setup.sh full installs it)" >&2; exit 1; }
 done
 
 echo "=== wasm: configure and build"

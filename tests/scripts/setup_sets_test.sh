@@ -2,7 +2,8 @@
 # scripts/setup.sh --check on a small package list, with dpkg-query answered
 # by a stand-in: which packages each set asks for (a set takes the ones
 # before it too), that either name of "a | b" will do, and that npm belongs
-# to the full set alone.
+# to the full set alone. Without a set it installs nothing and lists the
+# sets with what each brings.
 #
 #   setup_sets_test.sh SETUP_SH
 set -euo pipefail
@@ -13,6 +14,9 @@ trap 'rm -rf "$scratch"' EXIT
 cp "$setup" "$scratch/setup.sh"
 cat >"$scratch/debian-packages.txt" <<'LIST'
 # a comment
+#   [run]   start it
+#   [test]  test it
+#   [full]  everything
 [run]
 compiler                   # builds
 fonts-new | fonts-old      # either will do
@@ -32,7 +36,7 @@ SHIM
 chmod +x "$scratch/bin/dpkg-query"
 # No npm on the PATH: only the shims and the basic tools.
 mkdir "$scratch/tools"
-for tool in bash env awk sed dirname cat mktemp printf; do
+for tool in bash env awk sed dirname cat mktemp printf fold; do
   ln -s "$(command -v "$tool")" "$scratch/tools/$tool"
 done
 
@@ -57,5 +61,27 @@ test|runner|1|compiler;fonts-new | fonts-old
 full|compiler fonts-new runner emulator|1|npm
 full|compiler fonts-new runner|1|emulator;npm
 CASES
+# No set: status 64, each set with what it is for and its packages, and no
+# call of apt-get or dpkg (a stand-in notes any).
+cat >"$scratch/bin/apt-get" <<'SHIM'
+#!/usr/bin/env bash
+echo "apt-get $*" >>"$CALLS"
+SHIM
+chmod +x "$scratch/bin/apt-get"
+status=0
+output=$(CALLS="$scratch/calls" PATH="$scratch/bin:$scratch/tools" "$scratch/setup.sh" 2>&1) || status=$?
+listing=$(sed -n '/^The sets/,$p' <<<"$output")
+want_listing='The sets, each taking the ones before it as well (scripts/debian-packages.txt):
+  run   start it
+        2 packages: compiler, fonts-new | fonts-old
+  test  test it
+        adds 1 package: runner
+  full  everything
+        adds 1 package: emulator'
+if [[ $status != 64 || $listing != "$want_listing" || -e $scratch/calls ]]; then
+  echo "FAIL: no set: status $status (wanted 64), apt-get calls: $(cat "$scratch/calls" 2>/dev/null)"
+  diff <(echo "$want_listing") <(echo "$listing") | sed 's/^/    /'
+  failures=$((failures + 1))
+fi
 ((failures == 0)) || exit 1
 echo "setup_sets_test: every case as wanted"
