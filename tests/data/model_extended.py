@@ -12,6 +12,7 @@ to nearest with ties to even, with the extended exponent range: beyond it
 the operation raises Fault('Overflow'); below the normal range the result is
 subnormal or zero without a fault.
 """
+import math
 
 EMIN = -16445  # the weight of the last bit of a subnormal: 2^(-16382 - 63)
 EMAX = 16320  # the largest e of a normal value: (2^64 - 1) * 2^16320 is the largest
@@ -150,18 +151,6 @@ def div(x, y):
     return rounded(sign, q, ex - ey - k, sticky=r != 0)
 
 
-def isqrt(n):
-    """floor(sqrt(n)) by Newton's method on integers."""
-    if n == 0:
-        return 0
-    x = 1 << ((n.bit_length() + 1) >> 1)
-    while True:
-        y = (x + n // x) >> 1
-        if y >= x:
-            return x
-        x = y
-
-
 def sqrt(x):
     s, m, e = x
     if m is None:
@@ -178,7 +167,7 @@ def sqrt(x):
     if (e - k) & 1:
         k += 1
     n = m << k
-    r = isqrt(n)
+    r = math.isqrt(n)  # floor of the exact square root
     return rounded(0, r, (e - k) >> 1, sticky=r * r != n)
 
 
