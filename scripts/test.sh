@@ -5,7 +5,9 @@
 #                            unit, window and end-to-end test (ctest), and a
 #                            fuzz smoke of a few seconds a target
 #   scripts/test.sh --full   what CI runs: installs what is missing, then
-#                            every configuration, the fuzz stage (about a
+#                            every configuration, the comparison with the
+#                            exact model (tests/data/compare_with_model.py)
+#                            and its planted faults, the fuzz stage (about a
 #                            minute a target), the cross builds, the web
 #                            page in headless Chromium, the package, and
 #                            the README's two commands in a fresh Debian 13
@@ -23,6 +25,8 @@
 #   LCCALC_TEST_PRESETS    the configurations of --full (default: release,
 #                          portable, sanitize, debug, clang-release)
 #   LCCALC_CROSS_SKIP      cross targets --full leaves out (scripts/cross-test.sh)
+#   LCCALC_MODEL_SEED      the seed of --full's comparison with the exact model
+#                          (default: a new one, printed; give it to repeat a run)
 
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -90,6 +94,13 @@ fi
 for preset in "${presets[@]}"; do
   stage "$preset" build_and_test "$preset"
 done
+
+# The release build against the exact model of tests/data: 100,000 random
+# and boundary-weighted lines, then three planted faults it must catch.
+if [[ " ${presets[*]} " == *" release "* ]]; then
+  stage model tests/data/compare_with_model.py --cli build/release/cli/lccalc-cli --lines 100000 --jobs "$jobs"
+  stage planted-faults env LCCALC_JOBS="$jobs" tests/data/planted_faults.py
+fi
 
 # Coverage-guided fuzzing of the number text, the stores, the calculators and
 # the batch lines, about a minute a target.

@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
 """Writes the reference vectors: calculator input lines in lccalc-cli's batch
-format and the answers that the native build gives for them.
+format and, for each, the answer line that the exact model of this folder
+(model_calculators.py) gives. The answers do not come from the program.
 
-    tests/data/make_reference_vectors.py build/release/cli/lccalc-cli
+    tests/data/make_reference_vectors.py           write both files
+    tests/data/make_reference_vectors.py --check   compare the model with the
+                                                   committed files; exit 1 and
+                                                   name the first differing
+                                                   line when they differ
 
 writes, beside this script,
   reference_vectors.tsv       one line per case: CALC<TAB>FIELD...
-  reference_vectors.expected  the line that `lccalc-cli --batch` answers for
-                              each input line, in the same order
+  reference_vectors.expected  the model's answer to each input line, in the
+                              same order, as `lccalc-cli --batch` writes it
 
-How the committed files were made: on x86-64 Linux (Debian 12, GCC 12), from
-the Release build (`cmake --preset release && cmake --build --preset
-release`), with the command above. Run it again only when the input lines
-change or when a change of the answers is intended; `git diff` then shows
-every answer that moved. The test vectors.batch (tests/data/CMakeLists.txt)
-compares the answers of each build with the committed file byte for byte,
-and scripts/cross-test.sh does so for the AArch64 and Windows builds.
+Run it again only when the input lines change or when the model changes;
+`git diff` then shows every answer that moved, and the script prints how
+many did. The test vectors.batch (tests/data/CMakeLists.txt) compares the
+answers of each build with the committed file byte for byte,
+scripts/cross-test.sh does so for the other processors, and vectors.model
+(--check) keeps the committed answers the model's own.
 
 What the lines cover:
   - stores of inputs that fall exactly half-way between two Real6 values:
@@ -41,76 +45,15 @@ Before writing, the script checks on the answers that the half-way cases do
 show the rounding described above and that every kind of answer is present.
 """
 import pathlib
-import subprocess
 import sys
+
+from model_calculators import answer
+from vector_texts import SplitMix64, exact_decimal, fixed_five, line, number_text
 
 HERE = pathlib.Path(__file__).resolve().parent
 INPUT_FILE = HERE / "reference_vectors.tsv"
 EXPECTED_FILE = HERE / "reference_vectors.expected"
 SEED = 0x1CCA1C
-
-
-class SplitMix64:
-    def __init__(self, seed):
-        self.state = seed & 0xFFFFFFFFFFFFFFFF
-
-    def next(self):
-        self.state = (self.state + 0x9E3779B97F4A7C15) & 0xFFFFFFFFFFFFFFFF
-        z = self.state
-        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & 0xFFFFFFFFFFFFFFFF
-        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & 0xFFFFFFFFFFFFFFFF
-        return z ^ (z >> 31)
-
-    def below(self, n):
-        return self.next() % n
-
-    def between(self, lo, hi):
-        return lo + self.below(hi - lo + 1)
-
-
-def line(calc, *fields):
-    return "\t".join((calc,) + tuple(fields))
-
-
-def exact_decimal(numerator, shift):
-    """numerator * 2^shift as an exact decimal text."""
-    if shift >= 0:
-        return str(numerator << shift)
-    scaled = numerator * 5 ** (-shift)
-    digits = str(scaled).rjust(-shift + 1, "0")
-    whole, frac = digits[:shift], digits[shift:]
-    return (whole + "." + frac.rstrip("0")).rstrip(".")
-
-
-def number_text(rng, low_exp, high_exp):
-    """A positive number of 1 to 12 significant digits with its decimal
-    exponent in [low_exp, high_exp], written in one of the accepted forms."""
-    count = rng.between(1, 12)
-    digits = str(rng.between(1, 9)) + "".join(str(rng.below(10)) for _ in range(count - 1))
-    exp = rng.between(low_exp, high_exp)  # value = d.ddd * 10^exp
-    style = rng.below(4)
-    if style == 0:
-        mark = "e" if rng.below(2) else "E"
-        sign = "" if exp < 0 else ("+" if rng.below(2) else "")
-        text = digits[0] + ("." + digits[1:] if len(digits) > 1 else "") + mark + sign + str(exp)
-        return text
-    if style == 1:  # all digits before an exponent
-        return digits + "e" + str(exp - (count - 1))
-    # plain decimal
-    point = exp + 1  # digits before the point
-    if point <= 0:
-        return "0." + "0" * (-point) + digits
-    if point >= count:
-        return digits + "0" * (point - count)
-    return digits[:point] + "." + digits[point:]
-
-
-def fixed_five(numerator, denominator):
-    """numerator / denominator to five decimals, halves away from zero."""
-    scaled, rest = divmod(numerator * 100000, denominator)
-    if 2 * rest >= denominator:
-        scaled += 1
-    return f"{scaled // 100000}.{scaled % 100000:05d}"
 
 
 def handpicked():
@@ -281,19 +224,31 @@ def random_ordinary(rng):
     return lines
 
 
-def answers(cli, lines):
+def model_answers(lines):
+    got = [answer(l) for l in lines]
     data = b"".join(l.encode("utf-8", "surrogateescape") + b"\n" for l in lines)
-    out = subprocess.run([cli, "--batch"], input=data, stdout=subprocess.PIPE, check=True).stdout
-    result = out.decode("utf-8").split("\n")
-    if result[-1] != "" or len(result) - 1 != len(lines):
-        sys.exit(f"expected {len(lines)} answer lines, got {len(result) - 1}")
-    return result[:-1], data, out
+    out = b"".join(a.encode("utf-8") + b"\n" for a in got)
+    return got, data, out
+
+
+def first_difference(old, new):
+    """(1-based line, old line, new line) of the first line that differs."""
+    old_lines, new_lines = old.split(b"\n"), new.split(b"\n")
+    for i, (a, b) in enumerate(zip(old_lines, new_lines)):
+        if a != b:
+            return i + 1, a, b
+    return min(len(old_lines), len(new_lines)) + 1, b"<end>", b"<end>"
+
+
+def changed_count(old, new):
+    old_lines, new_lines = old.split(b"\n"), new.split(b"\n")
+    return sum(1 for a, b in zip(old_lines, new_lines) if a != b) + abs(len(old_lines) - len(new_lines))
 
 
 def main(argv):
-    if len(argv) != 2:
-        sys.exit("usage: make_reference_vectors.py PATH/TO/lccalc-cli")
-    cli = argv[1]
+    if len(argv) > 2 or (len(argv) == 2 and argv[1] != "--check"):
+        sys.exit("usage: make_reference_vectors.py [--check]")
+    check = len(argv) == 2
     rng = SplitMix64(SEED)
 
     lines = handpicked()
@@ -305,7 +260,7 @@ def main(argv):
     lines += fifth_lines
     lines += random_ordinary(rng)
 
-    got, data, out = answers(cli, lines)
+    got, data, out = model_answers(lines)
 
     problems = []
     for a, b in same:
@@ -335,9 +290,23 @@ def main(argv):
     if problems:
         sys.exit("\n".join(problems))
 
+    old_input = INPUT_FILE.read_bytes() if INPUT_FILE.exists() else b""
+    old_expected = EXPECTED_FILE.read_bytes() if EXPECTED_FILE.exists() else b""
+    if check:
+        for name, old, new in ((INPUT_FILE.name, old_input, data), (EXPECTED_FILE.name, old_expected, out)):
+            if old != new:
+                number, was, now = first_difference(old, new)
+                sys.exit(
+                    f"{name} is not what the model writes: {changed_count(old, new)} lines differ, the first"
+                    f" at line {number}:\n  committed: {was!r}\n  model:     {now!r}"
+                )
+        print(f"{len(lines)} lines: the committed answers are the model's")
+        return
     INPUT_FILE.write_bytes(data)
     EXPECTED_FILE.write_bytes(out)
     print(f"{len(lines)} lines: {INPUT_FILE.name}, {EXPECTED_FILE.name}")
+    print(f"  input lines changed: {changed_count(old_input, data) if old_input != data else 0}")
+    print(f"  answers changed: {changed_count(old_expected, out) if old_expected != out else 0}")
     for name, test in kinds.items():
         print(f"  {name}: {sum(1 for a in got if test(a))}")
 

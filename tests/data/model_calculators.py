@@ -1,0 +1,215 @@
+"""An exact model of the five calculators, their frame and ComposeResult, and
+of one lccalc-cli --batch line, on model_extended and model_number_text.
+
+Every operation below is one extended operation; store() marks the points
+where a value becomes a Real6, and the next step starts from the stored
+value."""
+from model_extended import (
+    ZERO,
+    Fault,
+    add,
+    compare,
+    div,
+    from_int,
+    mul,
+    nearest,
+    rounded,
+    sqrt,
+    store,
+    sub,
+)
+from model_number_text import format_fixed, parse_real
+
+
+def _pi_nearest_extended():
+    """The extended value nearest to pi, from Machin's formula
+    pi = 16 atan(1/5) - 4 atan(1/239) in fixed point with 256 guard bits;
+    the error of the fixed-point sum is far below the distance of pi from
+    the nearest half-way point between two extended values."""
+    bits = 400
+    one = 1 << bits
+
+    def atan_inverse(x):
+        total, term, k, sign = 0, one // x, 1, 1
+        while term:
+            total += sign * (term // k)
+            term //= x * x
+            k += 2
+            sign = -sign
+        return total
+
+    pi_fixed = 16 * atan_inverse(5) - 4 * atan_inverse(239)
+    # Round from the fixed-point value, with a sticky bit for its tail; the
+    # error (a few units of 2^-400) cannot reach bit 66 of the significand.
+    head = pi_fixed >> (bits - 200)
+    return rounded(0, head, -200, sticky=pi_fixed & ((1 << (bits - 200)) - 1) != 0)
+
+
+PI = _pi_nearest_extended()
+TWO_PI = (0, PI[1], PI[2] + 1)  # exactly twice the pi constant
+ONE = from_int(1)
+TWO = from_int(2)
+THOUSAND = from_int(1000)
+TEN_POW_6 = from_int(10**6)
+TEN_POW_9 = from_int(10**9)
+TEN_POW_MINUS = {k: nearest(1, 10**k) for k in (3, 6, 9, 12)}
+START_LENGTH = store(from_int(300))
+LENGTH_STEP = nearest(1, 10)  # 0.1
+FORM_TERM = nearest(44, 100)  # 0.44
+SCALE = nearest(1, 1000)  # 0.001
+
+RESULT_LIMIT = 70
+
+
+class Invalid(Exception):
+    """Input that is not accepted."""
+
+
+def compose_result(prefix, value, suffix):
+    return (prefix + format_fixed(value, 5, 5) + suffix)[:RESULT_LIMIT]
+
+
+def parse_and_store(texts, positive):
+    """The frame's first two steps: every field parsed and stored in order
+    (a fault ends the run at once), then the tests on the stored values."""
+    values, well_formed = [], True
+    for text in texts:
+        value, position = parse_real(text)
+        values.append(store(value))
+        well_formed = well_formed and position == 0
+    if not well_formed:
+        raise Invalid()
+    for value, must_be_positive in zip(values, positive):
+        if must_be_positive and compare(value, ZERO) <= 0:
+            raise Invalid()
+    return values
+
+
+def reciprocal_term(frequency):
+    x = mul(frequency, THOUSAND)
+    x = mul(x, TWO)
+    x = mul(x, PI)
+    x = div(ONE, x)
+    return mul(x, x)
+
+
+def inductance(frequency_text, capacitance_text):
+    f, c = parse_and_store([frequency_text, capacitance_text], [True, True])
+    henries = store(div(reciprocal_term(f), mul(c, TEN_POW_MINUS[12])))
+    microhenries = store(mul(henries, TEN_POW_6))
+    return compose_result("Значение индуктивности: ", microhenries, " микрогенри")
+
+
+def capacitance(frequency_text, inductance_text):
+    f, l = parse_and_store([frequency_text, inductance_text], [True, True])
+    farads = store(div(reciprocal_term(f), mul(l, TEN_POW_MINUS[6])))
+    nanofarads = store(mul(farads, TEN_POW_9))
+    return compose_result("Значение емкости: ", nanofarads, " нанофарад")
+
+
+def frequency(capacitance_text, inductance_text):
+    c, l = parse_and_store([capacitance_text, inductance_text], [True, True])
+    farads = mul(c, TEN_POW_MINUS[9])
+    x = mul(l, farads)
+    x = mul(x, TEN_POW_MINUS[6])
+    x = sqrt(x)
+    x = mul(x, TWO_PI)
+    hertz = store(div(ONE, x))
+    kilohertz = store(mul(hertz, TEN_POW_MINUS[3]))
+    return compose_result("Значение частоты: ", kilohertz, " килогерц")
+
+
+def coil_turns(inductance_value, length, diameter):
+    """The turns for the inductance L, the winding length l and the diameter
+    D, all Real6 values; returned stored."""
+    q = div(length, diameter)
+    q = add(q, FORM_TERM)
+    q = mul(q, inductance_value)
+    r = mul(diameter, SCALE)
+    q = div(q, r)
+    return store(sqrt(q))
+
+
+def turns_search(inductance_value, diameter, pitch):
+    """The descending length search from 300 mm in steps of 0.1 mm; returns
+    the turns and the number of steps made."""
+    turns, length, steps = ZERO, START_LENGTH, 0
+    while True:
+        filled = store(mul(turns, pitch))
+        if compare(filled, length) >= 0:
+            return turns, steps
+        length = store(sub(length, LENGTH_STEP))
+        turns = store(coil_turns(inductance_value, length, diameter))
+        steps += 1
+
+
+def coil_turns_calc(inductance_text, diameter_text, wire_text, pitch_text):
+    l_wanted, d, wire, pitch = parse_and_store(
+        [inductance_text, diameter_text, wire_text, pitch_text], [True, True, True, False]
+    )
+    effective_pitch = wire if compare(pitch, wire) < 0 else pitch
+    turns, _ = turns_search(l_wanted, d, effective_pitch)
+    return compose_result("Количество витков катушки: ", turns, "")
+
+
+def coil_inductance_calc(length_text, diameter_text, turns_text):
+    l, d, n = parse_and_store([length_text, diameter_text, turns_text], [True, True, True])
+    a = mul(d, SCALE)
+    b = mul(mul(n, n), a)
+    t = add(div(l, d), FORM_TERM)
+    result = store(div(b, t))
+    return compose_result("Индуктивность катушки: ", result, " микрогенри")
+
+
+# The batch line's calculator names and their functions, as lccalc-cli names
+# them.
+CALCULATORS = {
+    "inductance": inductance,
+    "capacitance": capacitance,
+    "frequency": frequency,
+    "coil-turns": coil_turns_calc,
+    "coil-inductance": coil_inductance_calc,
+}
+FIELD_COUNTS = {"inductance": 2, "capacitance": 2, "frequency": 2, "coil-turns": 4, "coil-inductance": 3}
+
+
+def run(name, texts):
+    """The batch answer of a calculator run, without the line framing."""
+    try:
+        return "result\t" + CALCULATORS[name](*texts)
+    except Invalid:
+        return "invalid"
+    except Fault as fault:
+        return "fault\t" + fault.kind
+
+
+def split_line(line):
+    """(name, field texts) of a well-formed calculator line, else None. A
+    line is the input line without its newline; one CR at its end is not
+    part of it, as lccalc-cli reads lines."""
+    if line.endswith("\r"):
+        line = line[:-1]
+    parts = line.split("\t")
+    if parts[0] in FIELD_COUNTS and len(parts) - 1 == FIELD_COUNTS[parts[0]]:
+        return parts[0], parts[1:]
+    return None
+
+
+def error_reason(line):
+    """The reason lccalc-cli gives for a line that is not a calculator line.
+    This is the command line's framing, not arithmetic; a comparison with the
+    program matches error lines only by their 'error<TAB>' start."""
+    if line.endswith("\r"):
+        line = line[:-1]
+    parts = line.split("\t")
+    if parts[0] not in FIELD_COUNTS:
+        return "unknown calculator"
+    return f"{parts[0]} takes {FIELD_COUNTS[parts[0]]} fields, got {len(parts) - 1}"
+
+
+def answer(line):
+    """The full answer line (without newline) for one input line."""
+    split = split_line(line)
+    if split is None:
+        return "error\t" + error_reason(line)
+    return run(*split)
