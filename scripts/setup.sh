@@ -18,36 +18,48 @@ usage() {
   exit 64
 }
 
+# A set's line: "[name]", or "[name] alone" for a set that takes no other
+# set and that no other set takes.
+set_line='^[[:space:]]*\[[a-z]+\]([[:space:]]+alone)?[[:space:]]*$'
+set_names=$(awk -v set_line="$set_line" '$0 ~ set_line { sub(/^[[:space:]]*\[/, ""); sub(/\].*/, ""); print }' \
+  "$here/debian-packages.txt")
+
 set_name=full
 check_only=0
 for argument in "$@"; do
   case "$argument" in
-    run | test | full) set_name=$argument ;;
     --check) check_only=1 ;;
     -h | --help) usage ;;
-    *) echo "setup: unknown argument '$argument'" >&2; usage ;;
+    *)
+      [[ $'\n'$set_names$'\n' == *$'\n'"$argument"$'\n'* ]] || { echo "setup: unknown argument '$argument'" >&2; usage; }
+      set_name=$argument ;;
   esac
 done
 
-# "choices<TAB>reason" for every package line of the wanted set and the sets
-# before it; choices are apt's "a | b" with the spaces taken out.
-listed=$(awk -v wanted="$set_name" '
-  /^[[:space:]]*\[[a-z]+\][[:space:]]*$/ {
-    gsub(/[][[:space:]]/, ""); section = $0
+# "choices<TAB>reason" for every package line of the wanted set and of the
+# sets before it that are not "alone" (for a set that is, its own lines
+# only); choices are apt's "a | b" with the spaces taken out. The file is
+# read twice: first to learn whether the wanted set is alone.
+listed=$(awk -v wanted="$set_name" -v set_line="$set_line" '
+  FNR == 1 { section = ""; is_alone = 0 }
+  $0 ~ set_line {
+    is_alone = $0 ~ /\][[:space:]]+alone/
+    sub(/^[[:space:]]*\[/, ""); sub(/\].*/, ""); section = $0
+    if (FNR == NR) { if (section == wanted) wanted_alone = is_alone; next }
     if (done) exit
     next
   }
-  /^[[:space:]]*(#|$)/ { next }
+  FNR == NR || /^[[:space:]]*(#|$)/ { next }
   {
     line = $0; reason = ""
     hash = index(line, "#")
     if (hash) { reason = substr(line, hash + 1); line = substr(line, 1, hash - 1) }
     gsub(/[[:space:]]/, "", line); sub(/^[[:space:]]+/, "", reason)
     if (section == "") { print "setup: a package before any [set] line: " line > "/dev/stderr"; exit 2 }
-    print line "\t" reason
+    if (section == wanted || (!wanted_alone && !is_alone)) print line "\t" reason
   }
   section == wanted { done = 1 }
-' "$here/debian-packages.txt")
+' "$here/debian-packages.txt" "$here/debian-packages.txt")
 
 installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true) == "install ok installed" ]]

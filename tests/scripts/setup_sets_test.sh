@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/setup.sh --check on a small package list, with dpkg-query answered
 # by a stand-in: which packages each set asks for (a set takes the ones
-# before it too), that either name of "a | b" will do, and that npm belongs
-# to the full set alone.
+# before it too, but not a set marked "alone", which is only its own), that
+# either name of "a | b" will do, and that npm belongs to the full set alone.
 #
 #   setup_sets_test.sh SETUP_SH
 set -euo pipefail
@@ -16,10 +16,14 @@ cat >"$scratch/debian-packages.txt" <<'LIST'
 [run]
 compiler                   # builds
 fonts-new | fonts-old      # either will do
+[pictures] alone
+painter                    # draws the images
 [test]
 runner                     # runs the tests
 [full]
 emulator                   # the cross builds
+[docs]   alone
+typesetter                 # the manual
 LIST
 mkdir "$scratch/bin"
 # Installed: what INSTALLED names, one word each.
@@ -56,6 +60,10 @@ test|compiler fonts-new|1|runner
 test|runner|1|compiler;fonts-new | fonts-old
 full|compiler fonts-new runner emulator|1|npm
 full|compiler fonts-new runner|1|emulator;npm
+pictures||1|painter
+pictures|painter|0|
+docs|compiler fonts-new runner emulator|1|typesetter
+nosuch||64|
 CASES
 ((failures == 0)) || exit 1
 echo "setup_sets_test: every case as wanted"
