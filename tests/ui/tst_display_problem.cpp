@@ -2,9 +2,9 @@
 // display is the live one here): it must look for the display that Qt will
 // open, which -display or --display names in place of DISPLAY, and the
 // program started with only -display must come up.
-#include <cstdio>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
@@ -14,9 +14,6 @@
 using namespace lccalc;
 
 namespace {
-
-// A display number that no server answers on.
-const QString kDeadDisplay = QStringLiteral(":5999");
 
 // argv for DisplayProblem: the program's name, then the arguments.
 class Arguments {
@@ -41,6 +38,7 @@ class DisplayProblemTest : public QObject {
     Q_OBJECT
 
     QByteArray liveDisplay_;
+    QString deadDisplay_;  // one that no server answers on
 
     // Only the display's own settings: no platform chosen, no Wayland.
     void setDisplayVariable(const QString& display) {
@@ -55,14 +53,19 @@ class DisplayProblemTest : public QObject {
     // LIVE and DEAD stand for the two displays.
     QString expand(QString text) const {
         return text.replace(QStringLiteral("LIVE"), QString::fromLocal8Bit(liveDisplay_))
-            .replace(QStringLiteral("DEAD"), kDeadDisplay);
+            .replace(QStringLiteral("DEAD"), deadDisplay_);
     }
 
 private slots:
     void initTestCase() {
         liveDisplay_ = qgetenv("DISPLAY");
         QVERIFY2(!liveDisplay_.isEmpty(), "run by with_window_manager.sh, which sets DISPLAY");
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X5999"))) QSKIP("display :5999 exists here");
+        for (int number = 5999; number < 6999 && deadDisplay_.isEmpty(); ++number) {
+            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
+                !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+                deadDisplay_ = QStringLiteral(":%1").arg(number);
+        }
+        QVERIFY(!deadDisplay_.isEmpty());
     }
 
     void cleanup() { qputenv("DISPLAY", liveDisplay_); }
