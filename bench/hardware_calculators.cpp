@@ -26,21 +26,17 @@ namespace {
 
 using Real6Bytes = std::array<std::uint8_t, 6>;
 
-struct Tables {
-    std::array<long double, 32> ones{};
-    std::array<long double, 16> by32{};
-    std::array<long double, 10> by512{};
-    Tables() {
-        long double p = 1;
-        for (auto& v : ones) {
-            v = p;
-            p *= 10;
-        }
-        for (std::size_t j = 0; j < by32.size(); ++j) by32[j] = powl(10.0L, 32.0L * static_cast<long double>(j));
-        for (std::size_t k = 0; k < by512.size(); ++k) by512[k] = powl(10.0L, 512.0L * static_cast<long double>(k));
-    }
-};
-const Tables kTables;
+// The core's three tables of powers of ten, each entry the long double
+// nearest to its decimal value as the compiler rounds a literal (computing
+// them, by repeated products or powl, rounds some entries the other way).
+constexpr std::array<long double, 32> kPowersOfTen = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L,
+    1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+constexpr std::array<long double, 16> kPowersOfTenBy32 = {0,      1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
+                                                          1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
+                                                          1e384L, 1e416L, 1e448L, 1e480L};
+constexpr std::array<long double, 10> kPowersOfTenBy512 = {0,       1e512L,  1e1024L, 1e1536L, 1e2048L,
+                                                           1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
 
 long double Scale(long double v, std::int64_t n) {
     if (n == 0 || v == 0) return v;
@@ -49,9 +45,9 @@ long double Scale(long double v, std::int64_t n) {
     const bool divide = n < 0;
     const auto m = static_cast<std::size_t>(divide ? -n : n);
     const auto apply = [&](long double factor) { v = divide ? v / factor : v * factor; };
-    apply(kTables.ones[m % 32]);
-    if ((m / 32) % 16 != 0) apply(kTables.by32[(m / 32) % 16]);
-    if (m / 512 != 0) apply(kTables.by512[m / 512]);
+    apply(kPowersOfTen[m % 32]);
+    if ((m / 32) % 16 != 0) apply(kPowersOfTenBy32[(m / 32) % 16]);
+    if (m / 512 != 0) apply(kPowersOfTenBy512[m / 512]);
     return v;
 }
 
@@ -60,8 +56,11 @@ struct Parsed {
     bool wellFormed = false;
 };
 
-// The same grammar as the core's: blanks, a sign, digits with one point,
-// then an exponent mark, a sign and digits.
+// The same grammar as the core's: blanks, a sign, digits with at most one
+// point (never the last character of the mantissa), then an exponent mark,
+// a sign and at least one digit; a mantissa without digits is 0 when an
+// exponent follows. The value of a text that is not accepted is its
+// mantissa digits as far as they were read, without sign or scaling.
 Parsed Parse(std::u32string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == U' ') ++i;
@@ -72,7 +71,7 @@ Parsed Parse(std::u32string_view text) {
     bool mantissaIsInteger = true;
     long double mantissa = 0;
     std::int64_t fractionDigits = 0, exponent = 0;
-    bool digits = false, point = false;
+    bool point = false, mayEnd = false;
     for (; i < text.size(); ++i) {
         const char32_t c = text[i];
         if (c >= U'0' && c <= U'9') {
@@ -84,10 +83,11 @@ Parsed Parse(std::u32string_view text) {
                 mantissaIsInteger = false;
                 mantissa = mantissa * 10 + static_cast<long double>(digit);
             }
-            digits = true;
+            mayEnd = true;
             if (point) ++fractionDigits;
         } else if (c == U'.' && !point) {
             point = true;
+            mayEnd = false;
         } else {
             break;
         }
@@ -96,17 +96,17 @@ Parsed Parse(std::u32string_view text) {
         ++i;
         bool exponentNegative = false;
         if (i < text.size() && (text[i] == U'+' || text[i] == U'-')) exponentNegative = text[i++] == U'-';
-        bool exponentDigits = false;
+        mayEnd = false;
         for (; i < text.size() && text[i] >= U'0' && text[i] <= U'9'; ++i) {
             if (exponent < 100'000'000'000'000'000) exponent = exponent * 10 + (text[i] - U'0');
-            exponentDigits = true;
+            mayEnd = true;
         }
         if (exponentNegative) exponent = -exponent;
-        digits = digits && exponentDigits;
     }
     if (mantissaIsInteger) mantissa = static_cast<long double>(integerMantissa);
+    if (!mayEnd || i != text.size()) return {mantissa, false};
     const long double value = Scale(mantissa, exponent - fractionDigits);
-    return {negative ? -value : value, digits && i == text.size()};
+    return {negative ? -value : value, true};
 }
 
 // The store's rounding on the bits of the x87 value: the top 40 significand
@@ -123,6 +123,9 @@ Rounded RoundForStore(long double x) {
     std::memcpy(&sig, &x, 8);
     std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
     const int field = signExponent & 0x7FFF;
+    // An infinity (only the integer bit set) came from an overflow; a NaN from
+    // an invalid operation, the square root of a negative length.
+    if (field == 0x7FFF && (sig << 1) != 0) throw std::domain_error("Invalid floating point operation");
     if (field == 0x7FFF) throw std::overflow_error("Floating point overflow");
     if (field == 0 || sig == 0) return {};
     std::uint64_t kept = (sig >> 24) + ((sig >> 23) & 1);
@@ -178,7 +181,7 @@ bool IsPositive(const Field& f) { return f.wellFormed && Load(f.value) > 0; }
 // since the core's takes the software extended type.
 std::string DigitString(long double y, int n) {
     constexpr std::int64_t kTenTo18 = 1'000'000'000'000'000'000;
-    const std::int64_t t0 = llrintl(y * kTables.ones[17]);
+    const std::int64_t t0 = llrintl(y * kPowersOfTen[17]);
     const bool carry = t0 >= kTenTo18;
     auto rest = static_cast<std::uint64_t>(carry ? t0 - kTenTo18 : t0);
     std::string d(static_cast<std::size_t>(std::max(n, 18)) + 1, '0');
@@ -197,8 +200,8 @@ std::string DigitString(long double y, int n) {
     return d;
 }
 
-// FormatFixed(x, 5, 5) for the values a calculator stores (below 10^36, so
-// never the exponent form).
+// FormatFixed(x, 5, 5) for the values a calculator stores: fixed up to a
+// decimal exponent of 35, " D.DE+00EE" past it.
 std::string Format(long double x) {
     const bool negative = std::signbit(x);
     long double y = std::fabs(x);
@@ -210,6 +213,13 @@ std::string Format(long double x) {
             e += static_cast<int>(k);
             y = Scale(y, -k);
         }
+    }
+    if (e > 35) {
+        const std::string d = DigitString(y, 2);
+        const std::string_view digits(d.data() + (d[0] == '1' ? 0 : 1), 2);
+        char exponentText[16];
+        std::snprintf(exponentText, sizeof exponentText, "E+%04d", d[0] == '1' ? e + 1 : e);
+        return std::string(negative ? "-" : " ") + digits[0] + '.' + digits[1] + exponentText;
     }
     const std::string d = DigitString(y, e + 1 + 5);
     std::string text = negative ? "-" : "";

@@ -6,9 +6,12 @@
 // format this is the hardware doing the core's work, and the benchmark runs
 // both side by side for the ratio.
 //
-// Not a second implementation to trust: nothing checks its digits, and the
-// faults it would raise are left out (the x87 unit traps them at no cost on
-// the ordinary path).
+// Not a second implementation to trust, but a checked one:
+// hardware_calculators_test.cpp holds its answers equal to the core's on
+// every line of tests/data/reference_vectors.tsv. Its faults are not checked
+// operation by operation as the core's are: a value beyond the 6-byte range
+// or an infinity at a store throws std::overflow_error, a NaN at a store
+// (from an invalid operation) std::domain_error.
 #pragma once
 
 #include <string>

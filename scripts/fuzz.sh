@@ -4,22 +4,27 @@
 #
 #   scripts/fuzz.sh --ci                  about 60 seconds a target
 #   scripts/fuzz.sh --long SECONDS        SECONDS a target
-#   scripts/fuzz.sh ... TARGET...         only these (parse_real, format_fixed,
-#                                         real6, inductance, capacitance,
-#                                         frequency, coil_turns,
-#                                         coil_inductance, coil_search,
-#                                         batch_line)
+#   scripts/fuzz.sh ... TARGET...         only these (the names in
+#                                         tests/fuzz/targets.txt)
 #
-# The seeds in tests/fuzz/corpus/TARGET are only read; what the fuzzer finds
-# goes to build/fuzz/corpus/TARGET, which later runs start from again. A
-# crash, a sanitizer report, a hang or a broken property fails the run: the
-# input is saved in build/fuzz/artifacts/TARGET/ and the exit status is 1.
-# The targets run one after the other, one process each.
+# The targets and their input limits are the lines of tests/fuzz/targets.txt,
+# the list the fuzz build is made from. The seeds in tests/fuzz/corpus/TARGET
+# are only read; what the fuzzer finds goes to build/fuzz/corpus/TARGET,
+# which later runs start from again. A crash, a sanitizer report, a hang or a
+# broken property fails the run: the input is saved in
+# build/fuzz/artifacts/TARGET/ and the exit status is 1. The targets run one
+# after the other, one process each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+targets_list=tests/fuzz/targets.txt
+# The list's NAME and MAX_LEN fields, without its comments.
+listed() { awk '!/^[ \t]*(#|$)/ { print $1, $3 }' "$targets_list"; }
+
+# The usage text is the comment at the top of this file, then the targets.
 usage() {
-  sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//' >&2
+  awk 'NR == 1 { next } !/^#/ { exit } { sub(/^# ?/, ""); print }' "$0" >&2
+  echo "Targets: $(listed | cut -d ' ' -f 1 | tr '\n' ' ')" >&2
   exit 64
 }
 
@@ -32,22 +37,17 @@ case "${1:-}" in
   *) usage ;;
 esac
 
-all_targets=(parse_real format_fixed real6 inductance capacitance frequency coil_turns coil_inductance coil_search batch_line)
+declare -A max_len
+all_targets=()
+while read -r name len; do
+  all_targets+=("$name")
+  max_len[$name]=$len
+done < <(listed)
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=("${all_targets[@]}")
 for t in "${targets[@]}"; do
   [[ " ${all_targets[*]} " == *" $t "* ]] || { echo "fuzz: unknown target '$t'" >&2; usage; }
 done
-
-# Longest input of each target: the number targets read fixed-size values.
-max_len() {
-  case "$1" in
-    format_fixed) echo 16 ;;
-    real6) echo 32 ;;
-    coil_search) echo 19 ;;
-    *) echo 4096 ;;
-  esac
-}
 
 echo "=== fuzz: configure and build"
 cmake --preset fuzz >/dev/null
@@ -66,7 +66,7 @@ for t in "${targets[@]}"; do
   # The working corpus first: libFuzzer adds what it finds to the first
   # directory only.
   "$build/tests/fuzz/fuzz_$t" "$work" "tests/fuzz/corpus/$t" \
-    -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=30 -rss_limit_mb=2048 \
+    -max_total_time="$seconds" -max_len="${max_len[$t]}" -timeout=30 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1 || status=$?
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   units=$(find "$work" -type f | wc -l)

@@ -14,25 +14,41 @@ echo "=== package: desktop entry and metainfo"
 desktop-file-validate packaging/org.lccalc.lccalc.desktop
 appstreamcli validate --no-net packaging/org.lccalc.lccalc.metainfo.xml
 
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
 echo "=== package: cpack"
-(cd "$build" && cpack -G DEB >/dev/null)
-deb=$(ls "$build"/lccalc_*_*.deb)
+# The package that this run made, as cpack names it: an older one (another
+# version) may still lie in the build folder beside it.
+cpack_out=$(cd "$build" && cpack -G DEB)
+mapfile -t debs < <(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' <<<"$cpack_out")
+if ((${#debs[@]} != 1)); then
+  echo "$cpack_out"
+  echo "package: cpack made ${#debs[@]} packages, expected one" >&2
+  exit 1
+fi
+deb=${debs[0]}
 echo "$deb: $(stat -c %s "$deb") bytes"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 
 echo "=== package: lintian"
-lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
-[[ -n "$lintian_out" ]] && echo "$lintian_out"
-if grep -q '^E:' <<<"$lintian_out"; then
-  echo "package: lintian reports errors" >&2
-  exit 1
-fi
+# Only a lintian that ran to the end passes: exit 0 is a clean run, 2 a run
+# that found errors, anything else (not installed, a crash) no check at all.
+command -v lintian >/dev/null || { echo "package: lintian is not installed (scripts/setup.sh full)" >&2; exit 1; }
+lintian_status=0
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.out" 2>"$scratch/lintian.err" || lintian_status=$?
+cat "$scratch/lintian.out"
+grep -v 'running with root privileges' "$scratch/lintian.err" >&2 || true
+case $lintian_status in
+  0) ;;
+  2) echo "package: lintian reports errors" >&2; exit 1 ;;
+  *) echo "package: lintian failed to run (exit status $lintian_status)" >&2; exit 1 ;;
+esac
 
 echo "=== package: unpacked lccalc-cli"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-dpkg-deb -x "$deb" "$scratch"
-cli="$scratch/usr/bin/lccalc-cli"
+mkdir "$scratch/root"
+dpkg-deb -x "$deb" "$scratch/root"
+cli="$scratch/root/usr/bin/lccalc-cli"
 checked=0
 failed=0
 expect() {
@@ -58,20 +74,20 @@ for file in usr/bin/lccalc usr/share/applications/org.lccalc.lccalc.desktop usr/
   usr/share/icons/hicolor/scalable/apps/lccalc.svg \
   usr/share/man/man1/lccalc.1.gz usr/share/man/man1/lccalc-cli.1.gz usr/share/doc/lccalc/user-guide.ru.md; do
   checked=$((checked + 1))
-  [[ -e "$scratch/$file" ]] || { echo "missing from the package: /$file"; failed=$((failed + 1)); }
+  [[ -e "$scratch/root/$file" ]] || { echo "missing from the package: /$file"; failed=$((failed + 1)); }
 done
 # The icon at every size of the theme up to 256 px, each image as large as
 # the folder it stands in says.
 for size in 16 22 24 32 48 64 128 256; do
   checked=$((checked + 1))
-  icon=$scratch/usr/share/icons/hicolor/${size}x${size}/apps/lccalc.png
+  icon=$scratch/root/usr/share/icons/hicolor/${size}x${size}/apps/lccalc.png
   got=$(file -b "$icon" 2>/dev/null | grep -o '[0-9]* x [0-9]*' || true)
   [[ "$got" == "$size x $size" ]] || { echo "icon ${size}x${size}: ${got:-missing}"; failed=$((failed + 1)); }
 done
 
 if [[ "${LCCALC_PACKAGE_INSTALL_TEST:-0}" == 1 ]]; then
   echo "=== package: apt install"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb" >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$(realpath "$deb")" >/dev/null
   checked=$((checked + 1))
   [[ "$(lccalc-cli inductance 1000 100)" == "Значение индуктивности: 253.30296 микрогенри" ]] || { echo "installed lccalc-cli"; failed=$((failed + 1)); }
   # The installed program as a user starts it: on a display of its own with a

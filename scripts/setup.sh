@@ -9,6 +9,7 @@
 #   SET       run    what building and starting the program needs
 #             test   that, and what the quick tests need (scripts/test.sh)
 #             full   everything scripts/test.sh --full needs
+#             assets what redrawing the images needs (assets/generate.py), alone
 #   --check   only name what is missing (exit 1 if anything is)
 #
 # Without a SET it installs nothing: it lists the sets and what each brings,
@@ -24,10 +25,14 @@ sets_summary() {
   awk '
     /^#[[:space:]]+\[[a-z]+\][[:space:]]/ {
       name = $2; gsub(/[][]/, "", name)
-      text = $0; sub(/^#[[:space:]]+\[[a-z]+\][[:space:]]+/, "", text); about[name] = text
+      text = $0; sub(/^#[[:space:]]+\[[a-z]+\]([[:space:]]+alone)?[[:space:]]+/, "", text); about[name] = text
       next
     }
-    /^[[:space:]]*\[[a-z]+\][[:space:]]*$/ { gsub(/[][[:space:]]/, ""); section = $0; order[++sets] = section; next }
+    /^[[:space:]]*\[[a-z]+\]([[:space:]]+alone)?[[:space:]]*$/ {
+      alone_set = $0 ~ /\][[:space:]]+alone/
+      sub(/^[[:space:]]*\[/, ""); sub(/\].*/, ""); section = $0; order[++sets] = section; alone[section] = alone_set
+      next
+    }
     /^[[:space:]]*(#|$)/ { next }
     section != "" {
       line = $0; sub(/#.*/, "", line); gsub(/[[:space:]]/, "", line); gsub(/\|/, " | ", line)
@@ -37,17 +42,22 @@ sets_summary() {
       for (i = 1; i <= sets; i++) {
         name = order[i]
         printf "  %-5s %s\n", name, about[name]
-        printf "        %s%d package%s: %s\n", i == 1 ? "" : "adds ", count[name], count[name] == 1 ? "" : "s", names[name]
+        printf "        %s%d package%s: %s\n", alone[name] ? "alone, " : (first_done++ ? "adds " : ""), count[name], count[name] == 1 ? "" : "s", names[name]
       }
     }
   ' "$list" | fold -s -w 70 | sed -e '/^  [a-z]/!s/^ */        /' -e 's/ *$//'
 }
 
+# A set's line: "[name]", or "[name] alone" for a set that takes no other
+# set and that no other set takes.
+set_line='^[[:space:]]*\[[a-z]+\]([[:space:]]+alone)?[[:space:]]*$'
+set_names=$(awk -v set_line="$set_line" '$0 ~ set_line { sub(/^[[:space:]]*\[/, ""); sub(/\].*/, ""); print }' "$list")
+
 # The usage is the comment at the top of this file, then the sets.
 usage() {
   awk 'NR == 1 { next } !/^#/ { exit } { sub(/^# ?/, ""); print }' "$0"
   echo
-  echo "The sets, each taking the ones before it as well (scripts/debian-packages.txt):"
+  echo "The sets, each taking the ones before it as well, but for one marked alone (scripts/debian-packages.txt):"
   sets_summary
 }
 
@@ -55,10 +65,15 @@ set_name=""
 check_only=0
 for argument in "$@"; do
   case "$argument" in
-    run | test | full) set_name=$argument ;;
     --check) check_only=1 ;;
     -h | --help) usage; exit 0 ;;
-    *) echo "setup: unknown argument '$argument'" >&2; usage >&2; exit 64 ;;
+    *)
+      if [[ $'\n'$set_names$'\n' != *$'\n'"$argument"$'\n'* ]]; then
+        echo "setup: unknown argument '$argument'" >&2
+        usage >&2
+        exit 64
+      fi
+      set_name=$argument ;;
   esac
 done
 if [[ -z $set_name ]]; then
@@ -67,25 +82,30 @@ if [[ -z $set_name ]]; then
   exit 64
 fi
 
-# "choices<TAB>reason" for every package line of the wanted set and the sets
-# before it; choices are apt's "a | b" with the spaces taken out.
-listed=$(awk -v wanted="$set_name" '
-  /^[[:space:]]*\[[a-z]+\][[:space:]]*$/ {
-    gsub(/[][[:space:]]/, ""); section = $0
+# "choices<TAB>reason" for every package line of the wanted set and of the
+# sets before it that are not "alone" (for a set that is, its own lines
+# only); choices are apt's "a | b" with the spaces taken out. The file is
+# read twice: first to learn whether the wanted set is alone.
+listed=$(awk -v wanted="$set_name" -v set_line="$set_line" '
+  FNR == 1 { section = ""; is_alone = 0 }
+  $0 ~ set_line {
+    is_alone = $0 ~ /\][[:space:]]+alone/
+    sub(/^[[:space:]]*\[/, ""); sub(/\].*/, ""); section = $0
+    if (FNR == NR) { if (section == wanted) wanted_alone = is_alone; next }
     if (done) exit
     next
   }
-  /^[[:space:]]*(#|$)/ { next }
+  FNR == NR || /^[[:space:]]*(#|$)/ { next }
   {
     line = $0; reason = ""
     hash = index(line, "#")
     if (hash) { reason = substr(line, hash + 1); line = substr(line, 1, hash - 1) }
     gsub(/[[:space:]]/, "", line); sub(/^[[:space:]]+/, "", reason)
     if (section == "") { print "setup: a package before any [set] line: " line > "/dev/stderr"; exit 2 }
-    print line "\t" reason
+    if (section == wanted || (!wanted_alone && !is_alone)) print line "\t" reason
   }
   section == wanted { done = 1 }
-' "$list")
+' "$list" "$list")
 
 installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true) == "install ok installed" ]]

@@ -48,6 +48,8 @@ esac
 jobs=${LCCALC_JOBS:-$(nproc)}
 started=$(date +%s)
 stage_times=()
+stages_passed=()
+stages_skipped=()
 
 # Runs one stage and notes how long it took.
 stage() {
@@ -56,6 +58,12 @@ stage() {
   begin=$(date +%s)
   "$@"
   stage_times+=("$name $(($(date +%s) - begin)) s")
+  stages_passed+=("$name")
+}
+
+# Notes a stage that this run leaves out, and why.
+skip_stage() {
+  stages_skipped+=("$1 ($2)")
 }
 
 build_and_test() {
@@ -67,10 +75,17 @@ build_and_test() {
   ctest --preset "$preset" -j "$jobs"
 }
 
+# The summary names only the stages that ran, and each one left out.
 finish() {
+  local passed
+  passed=$(printf '%s, ' "${stages_passed[@]}")
   echo "=== stage times"
   printf '  %s\n' "${stage_times[@]}"
-  echo "=== $1 in $(($(date +%s) - started)) s"
+  if ((${#stages_skipped[@]} > 0)); then
+    echo "=== skipped"
+    printf '  %s\n' "${stages_skipped[@]}"
+  fi
+  echo "=== $1 in $(($(date +%s) - started)) s: ${passed%, }"
 }
 
 if ((full == 0)); then
@@ -79,17 +94,23 @@ if ((full == 0)); then
   smoke=${LCCALC_FUZZ_SMOKE:-3}
   if [[ $smoke != 0 ]]; then
     stage fuzz-smoke env LCCALC_FUZZ_BUILD_JOBS="$jobs" scripts/fuzz.sh --long "$smoke"
+  else
+    skip_stage fuzz-smoke "LCCALC_FUZZ_SMOKE=0"
   fi
-  finish "quick tests passed (release; scripts/test.sh --full runs everything)"
+  finish "quick tests passed (scripts/test.sh --full runs everything)"
   exit 0
 fi
 
 scripts/setup.sh full
 
+default_presets=(release portable sanitize debug clang-release)
 if [[ -n ${LCCALC_TEST_PRESETS:-} ]]; then
   read -r -a presets <<<"$LCCALC_TEST_PRESETS"
+  for preset in "${default_presets[@]}"; do
+    [[ " ${presets[*]} " == *" $preset "* ]] || skip_stage "$preset" "not in LCCALC_TEST_PRESETS"
+  done
 else
-  presets=(release portable sanitize debug clang-release)
+  presets=("${default_presets[@]}")
 fi
 for preset in "${presets[@]}"; do
   stage "$preset" build_and_test "$preset"
@@ -108,6 +129,8 @@ stage fuzz scripts/fuzz.sh --ci
 
 # The same digits on other machines (LCCALC_CROSS_SKIP leaves targets out).
 stage cross scripts/cross-test.sh
+[[ -z ${LCCALC_CROSS_SKIP:-} ]] || skip_stage "cross targets $LCCALC_CROSS_SKIP" "LCCALC_CROSS_SKIP"
+[[ -z ${LCCALC_CROSS_TARGETS:-} ]] || skip_stage "cross targets other than $LCCALC_CROSS_TARGETS" "LCCALC_CROSS_TARGETS"
 
 # The web page in headless Chromium.
 stage web scripts/web-test.sh
@@ -115,6 +138,8 @@ stage web scripts/web-test.sh
 # The Debian package, made from the release build.
 if [[ " ${presets[*]} " == *" release "* ]]; then
   stage package scripts/package-test.sh
+else
+  skip_stage package "the release configuration is not among LCCALC_TEST_PRESETS"
 fi
 # The README's two commands as a new user on Debian 13 types them, and the
 # sanitize configuration there (the host is Debian 12; the root has Qt 6.8).
@@ -122,4 +147,4 @@ as_root=()
 ((EUID == 0)) || as_root=(sudo)
 stage debian-13 "${as_root[@]}" env LCCALC_JOBS="$jobs" scripts/debian-root-test.sh 13
 
-finish "all tests passed in: ${presets[*]}, fuzz, cross, web, package, debian-13"
+finish "all tests passed"

@@ -26,11 +26,25 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+// Qt reads its options with one dash or two: -display or --display.
+bool IsQtOption(const char* argument, const char* option) {
+    if (std::strncmp(argument, "--", 2) == 0) ++argument;
+    return std::strcmp(argument, option) == 0;
+}
+
 bool PlatformChosen(int argc, char* argv[]) {
     if (IsSet("QT_QPA_PLATFORM")) return true;
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0) return true;
+        if (IsQtOption(argv[i], "-platform") || std::strncmp(argv[i], "-platform=", 10) == 0) return true;
     return false;
+}
+
+// The X display Qt will open: the last -display NAME, else DISPLAY.
+const char* XDisplayName(int argc, char* argv[]) {
+    const char* name = std::getenv("DISPLAY");
+    for (int i = 1; i + 1 < argc; ++i)
+        if (IsQtOption(argv[i], "-display")) name = argv[++i];
+    return name;
 }
 
 }  // namespace
@@ -38,16 +52,16 @@ bool PlatformChosen(int argc, char* argv[]) {
 QString DisplayProblem(int argc, char* argv[]) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (PlatformChosen(argc, argv) || IsSet("WAYLAND_DISPLAY")) return {};
-    if (!IsSet("DISPLAY")) return QStringLiteral("no graphical display found (DISPLAY is not set)");
+    const char* display = XDisplayName(argc, argv);
+    if (display == nullptr || *display == '\0')
+        return QStringLiteral("no graphical display found (DISPLAY is not set)");
 #if LCCALC_HAVE_XCB
     // The same connection Qt would open, opened once more and closed; a
     // refused or unauthorised display fails here instead of inside Qt.
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
-    if (failed)
-        return QStringLiteral("cannot open the graphical display %1")
-            .arg(QString::fromLocal8Bit(std::getenv("DISPLAY")));
+    if (failed) return QStringLiteral("cannot open the graphical display %1").arg(QString::fromLocal8Bit(display));
 #endif
 #else
     (void)argc;

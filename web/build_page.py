@@ -9,6 +9,8 @@ Writes into --out:
                         URIs (the picture at 1x, 2x and 3x, the icon at six
                         sizes), the core (a script with the module embedded)
                         and page.js; it works when opened straight from disk;
+                        its Content-Security-Policy allows that script and
+                        style by their digests, and nothing from elsewhere;
   manifest.webmanifest, sw.js, icons/lccalc-{192,512}.png
                         what an installed copy needs when the page is served;
                         sw.js caches under a name made from the page's digest.
@@ -21,6 +23,7 @@ import hashlib
 import html
 import json
 import os
+import re
 import shutil
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -74,6 +77,36 @@ def inline_script(text):
     return text.replace("</script", "<\\/script")
 
 
+def source_digests(page, tag):
+    """The CSP source of each <tag> element's text, by its SHA-256."""
+    texts = re.findall(r"<%s>(.*?)</%s>" % (tag, tag), page, re.S)
+    if not texts:
+        raise SystemExit("index.html has no <%s> element" % tag)
+    return " ".join("'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii")
+                    for text in texts)
+
+
+def content_security_policy(page):
+    """What the page may load and run: its own inline script and style, by
+    their digests (no other inline code, so nothing written into the page
+    later runs); WebAssembly compiled by that script, whose module is a
+    data: URI that Emscripten's loader fetches (falling back to decoding it
+    itself); its images, all data: URIs; served, the manifest, the
+    manifest's icons (images to the browser) and the service worker from its
+    own origin. Nothing from any other origin."""
+    return "; ".join([
+        "default-src 'none'",
+        "script-src %s 'wasm-unsafe-eval'" % source_digests(page, "script"),
+        "style-src %s" % source_digests(page, "style"),
+        "img-src 'self' data:",
+        "connect-src data:",
+        "manifest-src 'self'",
+        "worker-src 'self'",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--core", required=True, help="the Emscripten script with the module embedded")
@@ -105,6 +138,8 @@ def main():
         if marker not in page:
             raise SystemExit("index.html has no %s" % marker)
         page = page.replace(marker, text)
+    # Last, from the finished script and style.
+    page = page.replace("<!--@policy-->", content_security_policy(page))
 
     os.makedirs(os.path.join(args.out, "icons"), exist_ok=True)
     with open(os.path.join(args.out, "index.html"), "w", encoding="utf-8", newline="\n") as f:

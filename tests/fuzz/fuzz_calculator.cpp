@@ -1,6 +1,7 @@
 // One calculator on any field texts. Built once per calculator of the core's
-// table, with LCCALC_FUZZ_CALCULATOR its name there ("coil-turns"); the bytes
-// are split into its fields at '\n' (the last field takes the rest).
+// table (tests/fuzz/targets.txt), with LCCALC_FUZZ_CALCULATOR its name there
+// ("coil-turns"); the bytes are split into its fields at '\n' (the last
+// field takes the rest).
 //
 // Checks:
 // - the same texts give the same outcome, or the same fault;
@@ -16,6 +17,7 @@
 // - for the closed formulas, the number agrees with the formula evaluated
 //   in double precision, and a stored value clearly beyond the Real6 range
 //   faults while one clearly inside it does not.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +30,7 @@
 #include "core/calculators/calculator_table.h"
 #include "core/number_text/parse_real.h"
 #include "fuzz_support.h"
+#include "fuzzed_calculators.h"
 
 namespace lccalc::fuzz {
 namespace {
@@ -46,6 +49,15 @@ constexpr Calc CalcNamed(std::string_view name) {
 
 constexpr std::string_view kName = LCCALC_FUZZ_CALCULATOR;
 constexpr Calc kCalc = CalcNamed(kName);
+
+constexpr bool EveryCalculatorFuzzed() {
+    return std::ranges::all_of(kCalculators, [](const Calculator& c) {
+        return std::ranges::find(kFuzzedCalculators, c.name) != std::end(kFuzzedCalculators);
+    });
+}
+static_assert(EveryCalculatorFuzzed(), "a calculator of the core's table has no line in tests/fuzz/targets.txt");
+static_assert(std::ranges::find(kCalculators, kName, &Calculator::name) != kCalculators.end(),
+              "tests/fuzz/targets.txt names a calculator that the core's table does not have");
 
 const Calculator& TheCalculator() {
     static const Calculator* const calculator = FindCalculator(kName);

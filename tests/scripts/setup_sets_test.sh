@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # scripts/setup.sh --check on a small package list, with dpkg-query answered
 # by a stand-in: which packages each set asks for (a set takes the ones
-# before it too), that either name of "a | b" will do, and that npm belongs
-# to the full set alone. Without a set it installs nothing and lists the
-# sets with what each brings.
+# before it too, but not a set marked "alone", which is only its own), that
+# either name of "a | b" will do, and that npm belongs to the full set alone.
+# Without a set it installs nothing and lists the sets with what each brings.
 #
 #   setup_sets_test.sh SETUP_SH
 set -euo pipefail
@@ -17,13 +17,19 @@ cat >"$scratch/debian-packages.txt" <<'LIST'
 #   [run]   start it
 #   [test]  test it
 #   [full]  everything
+#   [pictures] alone draws
+#   [docs] alone  the manual
 [run]
 compiler                   # builds
 fonts-new | fonts-old      # either will do
+[pictures] alone
+painter                    # draws the images
 [test]
 runner                     # runs the tests
 [full]
 emulator                   # the cross builds
+[docs]   alone
+typesetter                 # the manual
 LIST
 mkdir "$scratch/bin"
 # Installed: what INSTALLED names, one word each.
@@ -45,7 +51,8 @@ failures=0
 while IFS='|' read -r set installed want_status want_missing; do
   status=0
   output=$(INSTALLED="$installed" PATH="$scratch/bin:$scratch/tools" "$scratch/setup.sh" "$set" --check 2>&1) || status=$?
-  missing=$(sed -n 's/^  \([^ ].*[^ ]\) \{2,\}.*/\1/p' <<<"$output" | paste -sd ';')
+  # the lines that name a missing package, between "… are missing:" and the next "setup:" line
+  missing=$(sed -n '/are missing:$/,/^setup:/ s/^  \([^ ].*[^ ]\) \{2,\}.*/\1/p' <<<"$output" | paste -sd ';')
   if [[ $status != "$want_status" || $missing != "$want_missing" ]]; then
     echo "FAIL: $set with '$installed' installed: status $status, missing '$missing'" \
       "(wanted $want_status, '$want_missing')"
@@ -60,6 +67,10 @@ test|compiler fonts-new|1|runner
 test|runner|1|compiler;fonts-new | fonts-old
 full|compiler fonts-new runner emulator|1|npm
 full|compiler fonts-new runner|1|emulator;npm
+pictures||1|painter
+pictures|painter|0|
+docs|compiler fonts-new runner emulator|1|typesetter
+nosuch||64|
 CASES
 # No set: status 64, each set with what it is for and its packages, and no
 # call of apt-get or dpkg (a stand-in notes any).
@@ -71,13 +82,17 @@ chmod +x "$scratch/bin/apt-get"
 status=0
 output=$(CALLS="$scratch/calls" PATH="$scratch/bin:$scratch/tools" "$scratch/setup.sh" 2>&1) || status=$?
 listing=$(sed -n '/^The sets/,$p' <<<"$output")
-want_listing='The sets, each taking the ones before it as well (scripts/debian-packages.txt):
+want_listing='The sets, each taking the ones before it as well, but for one marked alone (scripts/debian-packages.txt):
   run   start it
         2 packages: compiler, fonts-new | fonts-old
+  pictures draws
+        alone, 1 package: painter
   test  test it
         adds 1 package: runner
   full  everything
-        adds 1 package: emulator'
+        adds 1 package: emulator
+  docs  the manual
+        alone, 1 package: typesetter'
 if [[ $status != 64 || $listing != "$want_listing" || -e $scratch/calls ]]; then
   echo "FAIL: no set: status $status (wanted 64), apt-get calls: $(cat "$scratch/calls" 2>/dev/null)"
   diff <(echo "$want_listing") <(echo "$listing") | sed 's/^/    /'

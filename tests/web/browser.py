@@ -79,15 +79,23 @@ def page_url(site):
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    requests = None  # a list that each request's path is added to
+
     def log_message(self, *args):
         pass
 
+    def log_request(self, code="-", size="-"):
+        if self.requests is not None:
+            self.requests.append(self.path)
+
 
 @contextlib.contextmanager
-def serve(site):
+def serve(site, requests=None):
     """Serves the site folder on a free port of localhost; yields the base
-    URL. Leaving the block stops the server, so the network is gone."""
-    handler = functools.partial(_QuietHandler, directory=os.path.abspath(site))
+    URL. Leaving the block stops the server, so the network is gone. Each
+    request's path is added to the list requests, when given."""
+    handler_class = type("Handler", (_QuietHandler,), {"requests": requests})
+    handler = functools.partial(handler_class, directory=os.path.abspath(site))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()

@@ -16,6 +16,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
 import urllib.error
 import urllib.request
@@ -472,6 +473,114 @@ class OfflineTest(PageTest):
         shots = os.environ.get("LCCALC_WEB_SCREENSHOTS")
         if shots:
             self.browser.screenshot(os.path.join(shots, "web-offline.png"))
+
+
+
+# Every Content-Security-Policy violation of the page, from before its first
+# script on: injected by the browser itself, which the policy does not stop.
+RECORD_VIOLATIONS_JS = """
+window.lccalcViolations = [];
+document.addEventListener("securitypolicyviolation",
+  (e) => window.lccalcViolations.push([e.effectiveDirective, e.blockedURI, e.disposition]));
+"""
+
+# What the policy must stop, each with the directive that stops it. OTHER is
+# another origin, serving evil.js, which would set window.evil.
+ATTACKS = [
+    ("a script from another origin", "script-src-elem",
+     "const s = document.createElement('script'); s.src = OTHER + 'evil.js'; document.head.append(s);"),
+    ("a script written into the page", "script-src-elem",
+     "const s = document.createElement('script'); s.textContent = 'window.evil = true'; document.head.append(s);"),
+    ("an event handler written into the page", "script-src-attr",
+     "const b = document.createElement('button'); b.setAttribute('onclick', 'window.evil = true');"
+     " document.body.append(b); b.click(); b.remove();"),
+    # From a timer: code that the test driver runs itself may always eval.
+    ("eval", "script-src", "setTimeout(() => { try { eval('window.evil = true'); } catch (e) {} });"),
+    ("a style written into the page", "style-src-elem",
+     "const s = document.createElement('style'); s.textContent = 'main { display: none }'; document.head.append(s);"),
+    ("an image from another origin", "img-src", "new Image().src = OTHER + 'pixel.png';"),
+    ("a request to another origin", "connect-src", "fetch(OTHER + 'evil.js').catch(() => {});"),
+    ("a frame", "frame-src",
+     "const f = document.createElement('iframe'); f.src = OTHER + 'evil.js'; document.body.append(f);"),
+]
+
+
+class ContentSecurityPolicyTest(PageTest):
+    def setUp(self):
+        self.recorder = self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=RECORD_VIOLATIONS_JS)
+        self.browser.console_errors()  # drop what earlier tests left in the log
+
+    def tearDown(self):
+        self.browser.cdp("Page.removeScriptToEvaluateOnNewDocument", identifier=self.recorder["identifier"])
+
+    def violations(self):
+        return self.driver.execute_script("return window.lccalcViolations")
+
+    def calculate(self, case):
+        ident, texts, result = case
+        self.type_fields(ident, texts)
+        self.press_button(ident)
+        self.assertEqual(self.shown(ident), (result, ""))
+
+    def test_the_policy_names_no_other_origin(self):
+        self.open()
+        policy = self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('meta[http-equiv=Content-Security-Policy]'),"
+            " (meta) => meta.content)")
+        self.assertEqual(len(policy), 1, policy)
+        directives = {}
+        for directive in policy[0].split(";"):
+            name, *sources = directive.split()
+            directives[name] = sources
+        self.assertEqual(directives["default-src"], ["'none'"])
+        self.assertIn("'wasm-unsafe-eval'", directives["script-src"])
+        for name in ("script-src", "style-src"):
+            for source in directives[name]:
+                with self.subTest(directive=name, source=source):
+                    self.assertRegex(source, r"^'sha256-[A-Za-z0-9+/]{43}='$|^'wasm-unsafe-eval'$")
+        # Beyond the page's own code: its own origin and data: URIs, nothing else.
+        for name, sources in directives.items():
+            for source in sources:
+                with self.subTest(directive=name, source=source):
+                    self.assertRegex(source, r"^('none'|'self'|data:|'wasm-unsafe-eval'|'sha256-[A-Za-z0-9+/=]+')$")
+
+    def test_no_violation_from_disk_served_and_offline(self):
+        self.open()
+        self.calculate(RESULTS[0])
+        self.assertEqual(self.violations(), [], "from disk")
+        with serve(SITE) as url:
+            self.open(url=url)
+            self.browser.wait_for("return navigator.serviceWorker.controller !== null")
+            self.calculate(RESULTS[1])
+            self.assertEqual(self.violations(), [], "served")
+        self.open(url=url)
+        self.assertTrue(self.driver.execute_script("return navigator.serviceWorker.controller !== null"))
+        self.calculate(RESULTS[4])
+        self.assertEqual(self.violations(), [], "offline, from the service worker")
+        self.assertEqual(self.browser.console_errors(), [])
+
+    def test_what_is_written_in_or_fetched_from_elsewhere_is_blocked_and_reported(self):
+        requests = []
+        with tempfile.TemporaryDirectory() as other_site, serve(SITE) as url, \
+                serve(other_site, requests) as other:
+            with open(os.path.join(other_site, "evil.js"), "w", encoding="utf-8") as f:
+                f.write("window.evil = true;\n")
+            display_js = "return getComputedStyle(document.querySelector('main')).display"
+            for where in (page_url(SITE), url):
+                self.open(url=where)
+                display = self.driver.execute_script(display_js)
+                for name, directive, attack in ATTACKS:
+                    with self.subTest(page=where, attack=name):
+                        self.driver.execute_script("window.lccalcViolations.length = 0;"
+                                                   " const OTHER = arguments[0];" + attack, other)
+                        self.browser.wait_for("return window.lccalcViolations.length > 0", timeout=5)
+                        self.assertEqual({v[0] for v in self.violations()}, {directive})
+                        self.assertEqual({v[2] for v in self.violations()}, {"enforce"})
+                # Nothing of it ran, and the page works as before.
+                self.assertIsNone(self.driver.execute_script("return window.evil"))
+                self.assertEqual(self.driver.execute_script(display_js), display)
+                self.calculate(RESULTS[2])
+        self.assertEqual(requests, [], "the other origin was asked")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,128 @@
+// The check before Qt starts, on X11 (run by with_window_manager.sh, whose
+// display is the live one here): it must look for the display that Qt will
+// open, which -display or --display names in place of DISPLAY, and the
+// program started with only -display must come up.
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include "ui/program.h"
+
+using namespace lccalc;
+
+namespace {
+
+// argv for DisplayProblem: the program's name, then the arguments.
+class Arguments {
+public:
+    explicit Arguments(const QStringList& arguments) {
+        texts_.push_back("lccalc");
+        for (const QString& a : arguments) texts_.push_back(a.toLocal8Bit());
+        for (QByteArray& t : texts_) pointers_.push_back(t.data());
+        pointers_.push_back(nullptr);
+    }
+    int argc() const { return static_cast<int>(pointers_.size()) - 1; }
+    char** argv() { return pointers_.data(); }
+
+private:
+    std::vector<QByteArray> texts_;
+    std::vector<char*> pointers_;
+};
+
+}  // namespace
+
+class DisplayProblemTest : public QObject {
+    Q_OBJECT
+
+    QByteArray liveDisplay_;
+    QString deadDisplay_;  // one that no server answers on
+
+    // Only the display's own settings: no platform chosen, no Wayland.
+    void setDisplayVariable(const QString& display) {
+        qunsetenv("QT_QPA_PLATFORM");
+        qunsetenv("WAYLAND_DISPLAY");
+        if (display.isEmpty())
+            qunsetenv("DISPLAY");
+        else
+            qputenv("DISPLAY", display.toLocal8Bit());
+    }
+
+    // LIVE and DEAD stand for the two displays.
+    QString expand(QString text) const {
+        return text.replace(QStringLiteral("LIVE"), QString::fromLocal8Bit(liveDisplay_))
+            .replace(QStringLiteral("DEAD"), deadDisplay_);
+    }
+
+private slots:
+    void initTestCase() {
+        liveDisplay_ = qgetenv("DISPLAY");
+        QVERIFY2(!liveDisplay_.isEmpty(), "run by with_window_manager.sh, which sets DISPLAY");
+        for (int number = 5999; number < 6999 && deadDisplay_.isEmpty(); ++number) {
+            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
+                !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+                deadDisplay_ = QStringLiteral(":%1").arg(number);
+        }
+        QVERIFY(!deadDisplay_.isEmpty());
+    }
+
+    void cleanup() { qputenv("DISPLAY", liveDisplay_); }
+
+    void probe_data() {
+        QTest::addColumn<QString>("displayVariable");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("problem");
+        const QString notSet = QStringLiteral("no graphical display found (DISPLAY is not set)");
+        const QString cannotOpenDead = QStringLiteral("cannot open the graphical display DEAD");
+        QTest::newRow("no display at all") << "" << QStringList{} << notSet;
+        QTest::newRow("DISPLAY alone") << "LIVE" << QStringList{} << "";
+        QTest::newRow("DISPLAY that nothing answers") << "DEAD" << QStringList{} << cannotOpenDead;
+        QTest::newRow("-display without DISPLAY") << "" << QStringList{"-display", "LIVE"} << "";
+        QTest::newRow("--display without DISPLAY") << "" << QStringList{"--display", "LIVE"} << "";
+        QTest::newRow("-display over DISPLAY") << "LIVE" << QStringList{"-display", "DEAD"} << cannotOpenDead;
+        QTest::newRow("the last -display") << "" << QStringList{"-display", "DEAD", "-display", "LIVE"} << "";
+        QTest::newRow("-display without a name") << "" << QStringList{"-display"} << notSet;
+        QTest::newRow("--platform chooses instead") << "" << QStringList{"--platform", "offscreen"} << "";
+    }
+
+    void probe() {
+        QFETCH(QString, displayVariable);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, problem);
+        setDisplayVariable(expand(displayVariable));
+        QStringList expanded;
+        for (const QString& a : arguments) expanded << expand(a);
+        Arguments args(expanded);
+        QCOMPARE(DisplayProblem(args.argc(), args.argv()), expand(problem));
+    }
+
+    // The whole program, as a user on a desktop without DISPLAY starts it.
+    void programComesUpOnTheDisplayNamed() {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(variable));
+        environment.insert(QStringLiteral("LCCALC_REPORT_SHOWN"), QStringLiteral("1"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(QStringLiteral(LCCALC_PROGRAM),
+                      {QStringLiteral("-display"), QString::fromLocal8Bit(liveDisplay_)});
+        QVERIFY(program.waitForStarted());
+        QByteArray errors;
+        QElapsedTimer timer;
+        timer.start();
+        while (!errors.contains("lccalc: shown") && program.state() == QProcess::Running && timer.elapsed() < 30000) {
+            program.waitForReadyRead(200);
+            errors += program.readAllStandardError();
+        }
+        errors += program.readAllStandardError();
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(errors.contains("lccalc: shown"), errors.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(DisplayProblemTest)
+#include "tst_display_problem.moc"
