@@ -5,7 +5,7 @@
 #include <span>
 
 #include "cli/utf8_text.h"
-#include "core/arithmetic/arithmetic_fault.h"
+#include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
 
 namespace lccalc::cli {
@@ -20,8 +20,7 @@ void BatchAnswerer::Answer(std::string_view line, std::string& out) {
     const auto fieldCount = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
     if (fieldCount != calculator->fields.size()) {
         out += "error\t";
-        out += calculator->name;
-        out += " takes " + std::to_string(calculator->fields.size()) + " fields, got " + std::to_string(fieldCount);
+        AppendAnswerText(CalculatorAnswer::ofWrongFieldCount(*calculator, fieldCount), out);
         return;
     }
     // Here every field has its tab, and texts_ has room for the most fields
@@ -33,17 +32,19 @@ void BatchAnswerer::Answer(std::string_view line, std::string& out) {
         DecodeUtf8Lenient(rest.substr(0, tab), texts_[i]);
         rest.remove_prefix(tab == std::string_view::npos ? rest.size() : tab + 1);
     }
-    try {
-        const CalcOutcome outcome = calculator->run(std::span<const std::u32string>(texts_.data(), fieldCount));
-        if (outcome.isResult()) {
-            out += "result\t";
-            out += outcome.text;
-        } else {
-            out += "invalid";
-        }
-    } catch (const ArithmeticFault& fault) {
+    const CalculatorAnswer answer =
+        RunCalculator(*calculator, std::span<const std::u32string>(texts_.data(), fieldCount));
+    switch (answer.kind) {
+    case CalculatorAnswer::Kind::Result:
+        out += "result\t";
+        AppendAnswerText(answer, out);
+        return;
+    case CalculatorAnswer::Kind::Invalid: out += "invalid"; return;
+    case CalculatorAnswer::Kind::Fault:
         out += "fault\t";
-        out += FaultKindName(fault.kind());
+        out += FaultKindName(answer.fault);
+        return;
+    case CalculatorAnswer::Kind::WrongFieldCount: break;  // counted above
     }
 }
 
