@@ -42,7 +42,7 @@ void BatchAnswerer::Answer(std::string_view line, std::string& out) {
     case CalculatorAnswer::Kind::Invalid: out += "invalid"; return;
     case CalculatorAnswer::Kind::Fault:
         out += "fault\t";
-        out += FaultKindName(answer.fault);
+        out += FaultKindName(*answer.fault);
         return;
     case CalculatorAnswer::Kind::WrongFieldCount: break;  // counted above
     }

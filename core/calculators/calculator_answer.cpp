@@ -18,9 +18,8 @@ CalculatorAnswer CalculatorAnswer::ofFault(const std::exception& fault) {
     answer.kind = Kind::Fault;
     if (const auto* arithmetic = dynamic_cast<const ArithmeticFault*>(&fault)) {
         answer.fault = arithmetic->kind();
-        answer.faultMessage = arithmetic->message();
     } else {
-        answer.faultMessage = fault.what();
+        answer.otherFault = fault.what();
     }
     return answer;
 }
@@ -47,7 +46,7 @@ void AppendAnswerText(const CalculatorAnswer& answer, std::string& out) {
     case CalculatorAnswer::Kind::Result: out += answer.result; return;
     case CalculatorAnswer::Kind::Invalid: out += kInvalidInputMessage; return;
     case CalculatorAnswer::Kind::Fault:
-        out += answer.faultMessage;
+        out += answer.fault ? FaultMessage(*answer.fault) : std::string_view(answer.otherFault);
         out += '.';
         return;
     case CalculatorAnswer::Kind::WrongFieldCount:

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,16 +30,15 @@ struct CalculatorAnswer {
     enum class Kind { Result, Invalid, Fault, WrongFieldCount };
 
     Kind kind = Kind::Invalid;
-    std::string result;                             // Result: the calculator's text
-    FaultKind fault = FaultKind::InvalidOperation;  // Fault: its kind, for scripts (FaultKindName)
-    std::string_view faultMessage;                  // Fault: its message, without the full stop
-    const Calculator* calculator = nullptr;         // WrongFieldCount: the calculator asked for
-    std::size_t fieldsGiven = 0;                    // WrongFieldCount: the texts it was given
+    std::string result;                      // Result: the calculator's text
+    std::optional<FaultKind> fault;          // Fault: the kind of an ArithmeticFault, for scripts (FaultKindName)
+    std::string otherFault;                  // Fault: any other exception's what()
+    const Calculator* calculator = nullptr;  // WrongFieldCount: the calculator asked for
+    std::size_t fieldsGiven = 0;             // WrongFieldCount: the texts it was given
 
     static CalculatorAnswer ofOutcome(CalcOutcome outcome);
-    // An ArithmeticFault keeps its kind; any other exception is shown by its
-    // what(), which the answer refers to: compose the text while the
-    // exception lives.
+    // An ArithmeticFault keeps its kind (its message is its kind's); any
+    // other exception is shown by its what().
     static CalculatorAnswer ofFault(const std::exception& fault);
     static CalculatorAnswer ofWrongFieldCount(const Calculator& calculator, std::size_t fieldsGiven);
 };
