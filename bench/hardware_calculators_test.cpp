@@ -67,9 +67,12 @@ std::string HardwareAnswer(HardwareRun run, std::string_view line) {
 }
 
 // Every long double version of the line's calculator answers as the core.
+// The baseline only tells that an input was refused; which field and why is
+// lccalc-cli's own wording after the "invalid" word, so that is left out.
 void ExpectCoreAnswer(const Calculator& calculator, std::string_view line, const std::string& core) {
+    const std::string expected = core.starts_with("invalid\t") ? "invalid" : core;
     for (const HardwareRun run : HardwareCalculators().at(calculator.name)) {
-        EXPECT_EQ(HardwareAnswer(run, line), core) << line;
+        EXPECT_EQ(HardwareAnswer(run, line), expected) << line;
     }
 }
 

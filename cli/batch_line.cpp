@@ -9,7 +9,7 @@
 #include "cli/quoted_text.h"
 #include "cli/turns_note.h"
 #include "cli/utf8_text.h"
-#include "core/arithmetic/arithmetic_fault.h"
+#include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
 
 namespace lccalc::cli {
@@ -71,8 +71,7 @@ void BatchAnswerer::Answer(std::string_view line, std::string& out) {
     const auto fieldCount = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
     if (fieldCount != calculator->fields.size()) {
         out += "error\t";
-        out += calculator->name;
-        out += " takes " + std::to_string(calculator->fields.size()) + " fields, got " + std::to_string(fieldCount);
+        AppendAnswerText(CalculatorAnswer::ofWrongFieldCount(*calculator, fieldCount), out);
         return;
     }
     // Here every field has its tab, and texts_ has room for the most fields
@@ -85,19 +84,22 @@ void BatchAnswerer::Answer(std::string_view line, std::string& out) {
         rest.remove_prefix(tab == std::string_view::npos ? rest.size() : tab + 1);
     }
     const std::span<const std::u32string> texts(texts_.data(), fieldCount);
-    try {
-        const CalcOutcome outcome = calculator->run(texts);
-        if (outcome.isResult()) {
-            out += "result\t";
-            out += outcome.text;
-            if (notes_ && IsLowerBoundTurns(*calculator, texts)) out += "\tlower-bound";
-        } else {
-            out += "invalid";
-            AppendTabbed(RefusedFieldReason(*calculator, texts), out);
-        }
-    } catch (const ArithmeticFault& fault) {
+    const CalculatorAnswer answer = RunCalculator(*calculator, texts);
+    switch (answer.kind) {
+    case CalculatorAnswer::Kind::Result:
+        out += "result\t";
+        AppendAnswerText(answer, out);
+        if (notes_ && IsLowerBoundTurns(*calculator, texts)) out += "\tlower-bound";
+        return;
+    case CalculatorAnswer::Kind::Invalid:
+        out += "invalid";
+        AppendTabbed(RefusedFieldReason(*calculator, texts), out);
+        return;
+    case CalculatorAnswer::Kind::Fault:
         out += "fault\t";
-        out += FaultKindName(fault.kind());
+        out += FaultKindName(*answer.fault);
+        return;
+    case CalculatorAnswer::Kind::WrongFieldCount: break;  // counted above
     }
 }
 

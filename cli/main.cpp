@@ -36,15 +36,13 @@
 #include "cli/turns_note.h"
 #include "cli/utf8_text.h"
 #include "core/arithmetic/arithmetic_environment.h"
-#include "core/arithmetic/arithmetic_fault.h"
-#include "core/calculators/calc_outcome.h"
+#include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
 
 namespace {
 
-using lccalc::ArithmeticFault;
-using lccalc::CalcOutcome;
 using lccalc::Calculator;
+using lccalc::CalculatorAnswer;
 
 constexpr int kExitResult = 0;
 constexpr int kExitInvalid = 1;
@@ -80,9 +78,9 @@ std::string UsageText() {
         for (const auto& field : c.fields) {
             text += ' ';
             text += field.name;
-            if (!field.unit.empty()) {
+            if (const std::string_view symbol = lccalc::UnitSymbol(field.unit); !symbol.empty()) {
                 text += '[';
-                text += field.unit;
+                text += symbol;
                 text += ']';
             }
         }
@@ -110,17 +108,15 @@ int UsageError(std::string_view reason) {
 int RunOne(const Calculator& calculator, const std::vector<std::string>& fieldArgs) {
     std::vector<std::u32string> texts;
     for (const std::string& arg : fieldArgs) texts.push_back(lccalc::DecodeUtf8Lenient(arg));
-    try {
-        const CalcOutcome outcome = calculator.run(texts);
-        if (!outcome.isResult()) {
-            WriteOut(stderr, std::string(lccalc::kInvalidInputMessage) + "\n");
-            return kExitInvalid;
-        }
-        return WriteResult(outcome.text + "\n", kExitResult);
-    } catch (const ArithmeticFault& fault) {
-        WriteOut(stderr, std::string(fault.message()) + ".\n");
-        return kExitFault;
+    const CalculatorAnswer answer = lccalc::RunCalculator(calculator, texts);
+    const std::string text = lccalc::AnswerText(answer);
+    switch (answer.kind) {
+    case CalculatorAnswer::Kind::Result: return WriteResult(text + "\n", kExitResult);
+    case CalculatorAnswer::Kind::Invalid: WriteOut(stderr, text + "\n"); return kExitInvalid;
+    case CalculatorAnswer::Kind::Fault: WriteOut(stderr, text + "\n"); return kExitFault;
+    case CalculatorAnswer::Kind::WrongFieldCount: break;
     }
+    return UsageError(text);
 }
 
 // After the window's own text, a line in the command line's words: which
@@ -268,10 +264,6 @@ int main(int argc, char** argv) {
     const Calculator* calculator = lccalc::FindCalculator(first);
     if (calculator == nullptr) return UsageError("unknown calculator '" + first + "'");
     args.erase(args.begin());
-    if (args.size() != calculator->fields.size()) {
-        return UsageError(std::string(calculator->name) + " takes " + std::to_string(calculator->fields.size()) +
-                          " fields, got " + std::to_string(args.size()));
-    }
     const int status = RunOne(*calculator, args);
     ExplainOutcome(*calculator, args, status);
     return status;

@@ -1,15 +1,11 @@
 #include "ui/Unit2.h"
 
-#include <string>
-
-#include "core/calculators/resonant_circuit.h"
 #include "ui/qt_text.h"
 #include "ui/window_texts.h"
 
 namespace lccalc {
 
-TForm2::TForm2(QWidget* owner)
-    : CalcWindow(QStringLiteral("Form2"), QtText(kForm2Texts.caption), {7, 323}, {401, 91}, owner) {
+TForm2::TForm2(QWidget* owner) : CalcWindow(kForm2Texts, {7, 323}, {401, 91}, owner) {
     // clang-format off
     Label1  = MakeLabel ("Label1",  {  8,  8, 203, 13}, QtText(kForm2Texts.fields[0].prompt));
     Label2  = MakeLabel ("Label2",  {320,  8,  65, 13}, QtText(kForm2Texts.fields[0].unit));
@@ -26,12 +22,6 @@ TForm2::TForm2(QWidget* owner)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
-void TForm2::Button1Click(QObject* /*sender*/) {
-    ShowOutcome(Button1, [this] {
-        const std::u32string frequencyKHz = Edit1->text().toStdU32String();
-        const std::u32string capacitancePF = Edit2->text().toStdU32String();
-        return InductanceCalc(frequencyKHz, capacitancePF);
-    });
-}
+void TForm2::Button1Click(QObject* /*sender*/) { Calculate(Button1, {Edit1, Edit2}); }
 
 }  // namespace lccalc

@@ -1,15 +1,11 @@
 #include "ui/Unit3.h"
 
-#include <string>
-
-#include "core/calculators/resonant_circuit.h"
 #include "ui/qt_text.h"
 #include "ui/window_texts.h"
 
 namespace lccalc {
 
-TForm3::TForm3(QWidget* owner)
-    : CalcWindow(QStringLiteral("Form3"), QtText(kForm3Texts.caption), {230, 176}, {401, 91}, owner) {
+TForm3::TForm3(QWidget* owner) : CalcWindow(kForm3Texts, {230, 176}, {401, 91}, owner) {
     // clang-format off
     Label1  = MakeLabel ("Label1",  {  8,  8, 185, 13}, QtText(kForm3Texts.fields[0].prompt));
     Label2  = MakeLabel ("Label2",  {320,  8,  65, 13}, QtText(kForm3Texts.fields[0].unit));
@@ -26,12 +22,6 @@ TForm3::TForm3(QWidget* owner)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
-void TForm3::Button1Click(QObject* /*sender*/) {
-    ShowOutcome(Button1, [this] {
-        const std::u32string frequencyKHz = Edit1->text().toStdU32String();
-        const std::u32string inductanceUH = Edit2->text().toStdU32String();
-        return CapacitanceCalc(frequencyKHz, inductanceUH);
-    });
-}
+void TForm3::Button1Click(QObject* /*sender*/) { Calculate(Button1, {Edit1, Edit2}); }
 
 }  // namespace lccalc

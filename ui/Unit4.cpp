@@ -1,16 +1,11 @@
 #include "ui/Unit4.h"
 
-#include <string>
-
-#include "core/calculators/resonant_circuit.h"
 #include "ui/qt_text.h"
 #include "ui/window_texts.h"
 
 namespace lccalc {
 
-TForm4::TForm4(QWidget* owner)
-    : CalcWindow(QStringLiteral("Form4"), QtText(kForm4Texts.caption), {10, 307}, {401, 90},
-                 owner) {
+TForm4::TForm4(QWidget* owner) : CalcWindow(kForm4Texts, {10, 307}, {401, 90}, owner) {
     // clang-format off
     Label1  = MakeLabel ("Label1",  {  8,  8, 171, 13}, QtText(kForm4Texts.fields[0].prompt));
     Label2  = MakeLabel ("Label2",  {  8, 32, 209, 13}, QtText(kForm4Texts.fields[1].prompt));
@@ -27,12 +22,6 @@ TForm4::TForm4(QWidget* owner)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
-void TForm4::Button1Click(QObject* /*sender*/) {
-    ShowOutcome(Button1, [this] {
-        const std::u32string capacitanceNF = Edit1->text().toStdU32String();
-        const std::u32string inductanceUH = Edit2->text().toStdU32String();
-        return FrequencyCalc(capacitanceNF, inductanceUH);
-    });
-}
+void TForm4::Button1Click(QObject* /*sender*/) { Calculate(Button1, {Edit1, Edit2}); }
 
 }  // namespace lccalc

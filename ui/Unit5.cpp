@@ -1,16 +1,11 @@
 #include "ui/Unit5.h"
 
-#include <string>
-
-#include "core/calculators/coil.h"
 #include "ui/qt_text.h"
 #include "ui/window_texts.h"
 
 namespace lccalc {
 
-TForm5::TForm5(QWidget* owner)
-    : CalcWindow(QStringLiteral("Form5"), QtText(kForm5Texts.caption), {226, 13},
-                 {401, 135}, owner) {
+TForm5::TForm5(QWidget* owner) : CalcWindow(kForm5Texts, {226, 13}, {401, 135}, owner) {
     // clang-format off
     Label1  = MakeLabel ("Label1",  {  8,   8, 209, 13}, QtText(kForm5Texts.fields[0].prompt));
     Label2  = MakeLabel ("Label2",  {  8,  32, 166, 13}, QtText(kForm5Texts.fields[1].prompt));
@@ -41,14 +36,6 @@ TForm5::TForm5(QWidget* owner)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
-void TForm5::Button1Click(QObject* /*sender*/) {
-    ShowOutcome(Button1, [this] {
-        const std::u32string inductanceUH = Edit1->text().toStdU32String();
-        const std::u32string windingDiameterMM = Edit2->text().toStdU32String();
-        const std::u32string wireDiameterMM = Edit3->text().toStdU32String();
-        const std::u32string pitchMM = Edit4->text().toStdU32String();
-        return CoilTurnsCalc(inductanceUH, windingDiameterMM, wireDiameterMM, pitchMM);
-    });
-}
+void TForm5::Button1Click(QObject* /*sender*/) { Calculate(Button1, {Edit1, Edit2, Edit3, Edit4}); }
 
 }  // namespace lccalc

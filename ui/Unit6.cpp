@@ -1,16 +1,11 @@
 #include "ui/Unit6.h"
 
-#include <string>
-
-#include "core/calculators/coil.h"
 #include "ui/qt_text.h"
 #include "ui/window_texts.h"
 
 namespace lccalc {
 
-TForm6::TForm6(QWidget* owner)
-    : CalcWindow(QStringLiteral("Form6"), QtText(kForm6Texts.caption), {191, 102},
-                 {401, 110}, owner) {
+TForm6::TForm6(QWidget* owner) : CalcWindow(kForm6Texts, {191, 102}, {401, 110}, owner) {
     // clang-format off
     Label1  = MakeLabel ("Label1",  {  8,  8, 150, 13}, QtText(kForm6Texts.fields[0].prompt));
     Label2  = MakeLabel ("Label2",  {  8, 32, 165, 13}, QtText(kForm6Texts.fields[1].prompt));
@@ -31,13 +26,6 @@ TForm6::TForm6(QWidget* owner)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
-void TForm6::Button1Click(QObject* /*sender*/) {
-    ShowOutcome(Button1, [this] {
-        const std::u32string lengthMM = Edit1->text().toStdU32String();
-        const std::u32string diameterMM = Edit2->text().toStdU32String();
-        const std::u32string turns = Edit3->text().toStdU32String();
-        return CoilInductanceCalc(lengthMM, diameterMM, turns);
-    });
-}
+void TForm6::Button1Click(QObject* /*sender*/) { Calculate(Button1, {Edit1, Edit2, Edit3}); }
 
 }  // namespace lccalc

@@ -1,9 +1,14 @@
 #include "ui/calc_window.h"
 
+#include <string>
+#include <vector>
+
 #include <QFontMetrics>
 #include <QPalette>
 
+#include "core/calculators/calculator_answer.h"
 #include "ui/message_boxes.h"
+#include "ui/qt_text.h"
 #include "ui/task_bar.h"
 #include "ui/window_look.h"
 
@@ -14,10 +19,10 @@ namespace {
 constexpr int kEditBorderPx = 8;
 }  // namespace
 
-CalcWindow::CalcWindow(const QString& name, const QString& caption, QPoint screenPos, QSize clientSize, QWidget* owner)
-    : QWidget(owner, Qt::Window) {
-    setObjectName(name);
-    setWindowTitle(caption);
+CalcWindow::CalcWindow(const WindowTexts& texts, QPoint screenPos, QSize clientSize, QWidget* owner)
+    : QWidget(owner, Qt::Window), calculator_(texts.calculator) {
+    setObjectName(QtText(texts.form));
+    setWindowTitle(QtText(texts.caption));
     setFont(WindowFont());
     // The background is the system's 3-D face colour, as on push buttons.
     setBackgroundRole(QPalette::Button);
@@ -105,14 +110,20 @@ void CalcWindow::SetTabOrder(std::initializer_list<QWidget*> controls) {
     }
 }
 
-void CalcWindow::ShowOutcome(CommandButton* button, const std::function<CalcOutcome()>& calculate) {
+void CalcWindow::Calculate(CommandButton* button, std::initializer_list<const FieldEdit*> fields) const {
     RunHandler([&] {
-        const CalcOutcome outcome = calculate();
-        if (outcome.isResult())
-            button->setText(QString::fromUtf8(outcome.text.data(), static_cast<qsizetype>(outcome.text.size())));
-        else
-            ShowMessageBox(
-                QString::fromUtf8(kInvalidInputMessage.data(), static_cast<qsizetype>(kInvalidInputMessage.size())));
+        std::vector<std::u32string> texts;
+        for (const FieldEdit* field : fields) texts.push_back(field->text().toStdU32String());
+        const CalculatorAnswer answer = RunCalculator(calculator_, texts);
+        const QString text = QtText(AnswerText(answer));
+        switch (answer.kind) {
+        case CalculatorAnswer::Kind::Result: button->setText(text); return;
+        case CalculatorAnswer::Kind::Invalid: ShowMessageBox(text); return;
+        // A window handing its calculator too few or too many fields is a
+        // fault of the program: shown, never passed over.
+        case CalculatorAnswer::Kind::Fault:
+        case CalculatorAnswer::Kind::WrongFieldCount: ShowFaultBox(text); return;
+        }
     });
 }
 

@@ -3,10 +3,10 @@
 // Each window is a fixed-size top-level widget with one row per input (a
 // prompt label, an edit field, a label naming the measure) and Button1 under
 // the rows. A click on Button1 reads the fields, runs the window's
-// calculator and shows the outcome: a Result becomes Button1's caption (the
-// button is both the command and the result display), Invalid brings up the
-// message box, and a fault goes to the program's fault display
-// (ui/message_boxes.h). The windows share nothing and are never destroyed
+// calculator (the one its texts name, from the core's table) and shows the
+// answer's text: a Result becomes Button1's caption (the button is both the
+// command and the result display), Invalid brings up the message box, and a
+// fault goes to the program's fault display (ui/message_boxes.h). The windows share nothing and are never destroyed
 // before the program ends: closing one only hides it.
 //
 // A window's layout is written once, in its constructor, as one line per
@@ -14,7 +14,6 @@
 // relative to the client area), followed by its tab order.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 
 #include <QLabel>
@@ -25,8 +24,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "core/calculators/calc_outcome.h"
+#include "core/calculators/calculator_table.h"
 #include "ui/calc_controls.h"
+#include "ui/window_texts.h"
 
 namespace lccalc {
 
@@ -45,13 +45,13 @@ public:
     void SetShown(bool shown);
 
 protected:
-    // A hidden window with the given name, caption, outer-frame position on
-    // the screen and client size, which cannot be resized. An owner (the
-    // main window) keeps it out of the task bar, takes it along when it is
+    // A hidden window named and captioned by its texts, running their
+    // calculator, at the given outer-frame position on the screen and with
+    // the given client size, which cannot be resized. An owner (the main
+    // window) keeps it out of the task bar, takes it along when it is
     // minimised and destroys it with itself; the window still stands on its
     // own, placed on the screen and shown or hidden by itself.
-    CalcWindow(const QString& name, const QString& caption, QPoint screenPos, QSize clientSize,
-               QWidget* owner = nullptr);
+    CalcWindow(const WindowTexts& texts, QPoint screenPos, QSize clientSize, QWidget* owner = nullptr);
 
     // The controls, each at its designed place. A label sizes itself to its
     // text and an edit field takes its font's line height plus 8 pixels for
@@ -70,11 +70,15 @@ protected:
     // Tab and Shift+Tab follow this order, wrapping around at the ends.
     void SetTabOrder(std::initializer_list<QWidget*> controls);
 
-    // Runs calculate and shows its outcome on button; see above.
-    static void ShowOutcome(CommandButton* button, const std::function<CalcOutcome()>& calculate);
+    // Runs the window's calculator on the fields' texts, in the calculator's
+    // field order, and shows the answer on button; see above.
+    void Calculate(CommandButton* button, std::initializer_list<const FieldEdit*> fields) const;
 
     // An owned window is kept out of the task bar each time it is shown.
     void showEvent(QShowEvent* event) override;
+
+private:
+    const Calculator& calculator_;
 };
 
 }  // namespace lccalc

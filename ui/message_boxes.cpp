@@ -9,7 +9,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "core/arithmetic/arithmetic_fault.h"
+#include "core/calculators/calculator_answer.h"
+#include "ui/qt_text.h"
 #include "ui/task_bar.h"
 #include "ui/window_look.h"
 
@@ -77,19 +78,11 @@ void ShowMessageBox(const QString& text) {
     ExecBox(QMessageBox::NoIcon, text);
 }
 
-QString FaultBoxText(const std::exception& fault) {
-    QString message;
-    if (const auto* arithmetic = dynamic_cast<const ArithmeticFault*>(&fault)) {
-        const std::string_view text = arithmetic->message();
-        message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    } else {
-        message = QString::fromUtf8(fault.what());
-    }
-    return message + QLatin1Char('.');
-}
+QString FaultBoxText(const std::exception& fault) { return QtText(AnswerText(CalculatorAnswer::ofFault(fault))); }
 
-void ShowFaultBox(const std::exception& fault) {
-    const QString text = FaultBoxText(fault);
+void ShowFaultBox(const std::exception& fault) { ShowFaultBox(FaultBoxText(fault)); }
+
+void ShowFaultBox(const QString& text) {
     if (const BoxHook& hook = CurrentHook()) {
         hook(BoxKind::Fault, text);
         return;

@@ -39,9 +39,11 @@ void ShowMessageBox(const QString& text);
 
 // The top-level fault display, for anything that left an event handler.
 void ShowFaultBox(const std::exception& fault);
+// The same for a fault a calculator's run was answered with, by its text.
+void ShowFaultBox(const QString& text);
 
 // The text the fault display shows: the fault's message and a full stop,
-// added even when the message ends with one.
+// added even when the message ends with one (AnswerText in the core).
 QString FaultBoxText(const std::exception& fault);
 
 // Runs an event handler's body; a fault that leaves it goes to the fault

@@ -20,11 +20,11 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/arithmetic/arithmetic_environment.h"
-#include "core/arithmetic/arithmetic_fault.h"
-#include "core/calculators/calc_outcome.h"
+#include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
 
 namespace lccalc {
@@ -35,28 +35,25 @@ static_assert(sizeof(wchar_t) == sizeof(char32_t), "std::wstring must carry UTF-
 // What the page shows for one press of a form's button.
 struct PageOutcome {
     std::string kind;  // "result", "invalid", "fault", or "error" for a call no form makes
-    std::string text;  // the result, the invalid-input message, the fault's message with a full stop, or the error
+    std::string text;  // the answer's text (AnswerText), or the error
 };
 
 PageOutcome Calculate(const std::string& name, const emscripten::val& fieldTexts) {
     const Calculator* calculator = FindCalculator(name);
     if (calculator == nullptr) return {"error", "unknown calculator '" + name + "'"};
     const std::vector<std::wstring> wide = emscripten::vecFromJSArray<std::wstring>(fieldTexts);
-    if (wide.size() != calculator->fields.size()) {
-        return {"error", name + " takes " + std::to_string(calculator->fields.size()) + " fields, got " +
-                             std::to_string(wide.size())};
-    }
     std::vector<std::u32string> texts;
     texts.reserve(wide.size());
     for (const std::wstring& text : wide) texts.emplace_back(text.begin(), text.end());
-    try {
-        const CalcOutcome outcome = calculator->run(texts);
-        if (outcome.isResult()) return {"result", outcome.text};
-        return {"invalid", std::string(kInvalidInputMessage)};
-    } catch (const ArithmeticFault& fault) {
-        // The desktop program's fault box adds the full stop the same way.
-        return {"fault", std::string(fault.message()) + "."};
+    const CalculatorAnswer answer = RunCalculator(*calculator, texts);
+    std::string text = AnswerText(answer);
+    switch (answer.kind) {
+    case CalculatorAnswer::Kind::Result: return {"result", std::move(text)};
+    case CalculatorAnswer::Kind::Invalid: return {"invalid", std::move(text)};
+    case CalculatorAnswer::Kind::Fault: return {"fault", std::move(text)};
+    case CalculatorAnswer::Kind::WrongFieldCount: break;
     }
+    return {"error", std::move(text)};
 }
 
 }  // namespace

@@ -41,10 +41,10 @@ def data_uri(path, mime):
         return "data:%s;base64,%s" % (mime, base64.b64encode(f.read()).decode("ascii"))
 
 
-def form_html(form):
+def form_html(form, units):
     """One calculation window as a form: its caption names it, the hint
-    describes it, one row per field, the button, the status line and the
-    place for messages."""
+    describes it, one row per field (its unit called what the texts' units
+    call it), the button, the status line and the place for messages."""
     ident = form["form"].lower()
     esc = html.escape
     lines = [
@@ -53,7 +53,8 @@ def form_html(form):
         '<h2 id="%s-caption">%s</h2>' % (ident, esc(form["caption"])),
         '<p id="%s-hint" class="hint">%s</p>' % (ident, esc(form["hint"])),
     ]
-    for number, (prompt, unit) in enumerate(form["fields"], start=1):
+    for number, (prompt, unit_key) in enumerate(form["fields"], start=1):
+        unit = units[unit_key]
         edit = "%s-edit%d" % (ident, number)
         lines += [
             '<div class="row">',
@@ -114,7 +115,7 @@ def main():
     parser.add_argument("--out", required=True, help="the folder to write the site into")
     args = parser.parse_args()
 
-    forms = json.loads(read_text(WINDOW_TEXTS))["windows"]
+    texts = json.loads(read_text(WINDOW_TEXTS))
     icons = os.path.join(args.assets, "icon")
     parts = {
         "style": read_text(os.path.join(HERE, "page.css")),
@@ -129,7 +130,7 @@ def main():
         "icon32at2x": data_uri(os.path.join(icons, "lccalc-32@2x.png"), "image/png"),
         "icon48at2x": data_uri(os.path.join(icons, "lccalc-48@2x.png"), "image/png"),
         "icon48at3x": data_uri(os.path.join(icons, "lccalc-48@3x.png"), "image/png"),
-        "forms": "\n".join(form_html(form) for form in forms),
+        "forms": "\n".join(form_html(form, texts["units"]) for form in texts["windows"]),
         "script": inline_script(read_text(args.core) + "\n" + read_text(os.path.join(HERE, "page.js"))),
     }
     page = read_text(os.path.join(HERE, "index.html"))

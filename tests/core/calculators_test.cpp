@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/utf8_text.h"
 #include "core/arithmetic/arithmetic_fault.h"
 #include "core/calculators/calc_frame.h"
 #include "core/calculators/calculator_table.h"
+#include "core_test_support.h"
 
 namespace lccalc {
 namespace {
@@ -92,7 +92,7 @@ TEST(ResonantCircuitCalcs, MainPaths) {
 // "inductance("5", "1e-40")": a generated row named after what it holds.
 std::string RowName(const char* calculator, const std::vector<std::u32string>& fields) {
     std::string name = calculator;
-    for (std::size_t i = 0; i < fields.size(); ++i) name += (i == 0 ? "(\"" : ", \"") + EncodeUtf8(fields[i]) + "\"";
+    for (std::size_t i = 0; i < fields.size(); ++i) name += (i == 0 ? "(\"" : ", \"") + Printable(fields[i]) + "\"";
     return name + ")";
 }
 
@@ -124,8 +124,6 @@ TEST(ResonantCircuitCalcs, OverflowAtEachStore) {
     });
 }
 
-std::size_t Characters(const std::string& utf8) { return DecodeUtf8Lenient(utf8).size(); }
-
 TEST(ResonantCircuitCalcs, ResultTextIsCutAtSeventyCharacters) {
     RunTable({
         {"29 integer digits: exactly 70", "inductance", {U"1e-9", U"1"},
@@ -139,9 +137,9 @@ TEST(ResonantCircuitCalcs, ResultTextIsCutAtSeventyCharacters) {
         {"kilohertz never reach the cut", "frequency", {U"1e-30", U"1e-30"},
          "Значение частоты: 5032921210452190860000000000000000.00000 килогерц"},
     });
-    EXPECT_EQ(Characters(Answer("inductance", {U"1e-10", U"1"})), kResultTextLimit);
+    EXPECT_EQ(CharacterCount(Answer("inductance", {U"1e-10", U"1"})), kResultTextLimit);
     // The cut counts characters: a byte count would have cut the number.
-    EXPECT_EQ(Characters(Answer("inductance", {U"1.6e-13", U"1"})), kResultTextLimit);
+    EXPECT_EQ(CharacterCount(Answer("inductance", {U"1.6e-13", U"1"})), kResultTextLimit);
     EXPECT_EQ(Answer("inductance", {U"1.6e-13", U"1"}),
               "Значение индуктивности: 989464684007606608000000000000000000.00000 мик");
 }

@@ -1,11 +1,13 @@
-// What the core tests share: values built from their bits, and failure
-// messages that print values as their bits.
+// What the core tests share: values built from their bits, failure messages
+// that print values as their bits, and the little UTF-8 they need (the
+// core itself holds code points and UTF-8 result texts).
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "core/arithmetic/extended.h"
 #include "core/arithmetic/real6.h"
@@ -50,6 +52,32 @@ inline void PrintTo(const Real6& r, std::ostream* os) {
 // Bit-for-bit identity, unlike operator== (where -0 == +0).
 inline bool SameBits(Extended a, Extended b) {
     return a.signExponent() == b.signExponent() && a.significand() == b.significand();
+}
+
+// --- Texts ---------------------------------------------------------------
+
+// A text for a test's name or message: printable ASCII as it is, any other
+// character as \u{hex}.
+inline std::string Printable(std::u32string_view text) {
+    std::string out;
+    for (const char32_t c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char escape[16];
+            std::snprintf(escape, sizeof escape, "\\u{%x}", static_cast<unsigned>(c));
+            out += escape;
+        }
+    }
+    return out;
+}
+
+// The characters of well-formed UTF-8: each begins with a byte that is not
+// a continuation byte (10xxxxxx).
+inline std::size_t CharacterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
 }
 
 }  // namespace lccalc

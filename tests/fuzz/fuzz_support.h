@@ -79,20 +79,6 @@ inline std::vector<std::u32string> SplitFields(std::string_view bytes, std::size
     return fields;
 }
 
-inline std::string Printable(std::u32string_view text) {
-    std::string out;
-    for (const char32_t c : text) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            char escape[16];
-            std::snprintf(escape, sizeof escape, "\\u{%x}", static_cast<unsigned>(c));
-            out += escape;
-        }
-    }
-    return out;
-}
-
 // A finite extended value as a double (rounded; the checks that use it
 // allow far more than that rounding).
 inline double ToDouble(Extended x) {

@@ -1,11 +1,16 @@
 // The five calculation windows at work: clicks and their outcomes, the
 // keyboard, focus and selection, showing and hiding. Both boxes are recorded
 // instead of shown (tst_message_boxes drives the real ones).
+#include <algorithm>
+#include <iterator>
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
+#include "ui/qt_text.h"
+#include "ui/window_texts.h"
 #include "window_test_support.h"
 
 using namespace lccalc;
@@ -25,6 +30,49 @@ void TypeAll(const QList<FieldEdit*>& fields, const QStringList& texts) {
 }
 
 QPushButton* Button1(const QWidget* window) { return Control<QPushButton>(window, QStringLiteral("Button1")); }
+
+// What a unit's Russian name says: the quantity it measures and the power of
+// ten of its multiple, read from the name's prefix and stem ("пикофарад":
+// capacitance, -12), independently of the program's tables. {"", 0} for a
+// name this does not know.
+struct Measure {
+    QString quantity;
+    int powerOfTen = 0;
+    bool operator==(const Measure&) const = default;
+};
+
+Measure MeasureNamed(const QString& name) {
+    if (name == QStringLiteral("мм")) return {QStringLiteral("length"), -3};
+    if (name == QStringLiteral("витков")) return {QStringLiteral("count"), 0};
+    const struct {
+        const char* prefix;
+        int powerOfTen;
+    } prefixes[] = {{"пико", -12}, {"нано", -9}, {"микро", -6}, {"кило", 3}, {"", 0}};
+    const struct {
+        const char* stem;
+        const char* quantity;
+    } stems[] = {{"фарад", "capacitance"}, {"генри", "inductance"}, {"герц", "frequency"}};
+    for (const auto& prefix : prefixes) {
+        for (const auto& stem : stems) {
+            if (name == QString::fromUtf8(prefix.prefix) + QString::fromUtf8(stem.stem))
+                return {QString::fromLatin1(stem.quantity), prefix.powerOfTen};
+        }
+    }
+    return {};
+}
+
+// The same of a unit of the table.
+Measure MeasureOf(Unit unit) {
+    switch (unit) {
+    case Unit::Kilohertz: return {QStringLiteral("frequency"), 3};
+    case Unit::Picofarad: return {QStringLiteral("capacitance"), -12};
+    case Unit::Nanofarad: return {QStringLiteral("capacitance"), -9};
+    case Unit::Microhenry: return {QStringLiteral("inductance"), -6};
+    case Unit::Millimetre: return {QStringLiteral("length"), -3};
+    case Unit::Turns: return {QStringLiteral("count"), 0};
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -49,6 +97,8 @@ private slots:
     void hideAndShowKeepEverything();
     void minimisedStaysShownAndComesBackMinimised();
     void windowsAreIndependent();
+    void unitsShownAreTheCalculatorsUnits_data();
+    void unitsShownAreTheCalculatorsUnits();
 };
 
 void CalcWindowsTest::clickOutcomes_data() {
@@ -417,6 +467,32 @@ void CalcWindowsTest::windowsAreIndependent() {
     QCOMPARE(form3.Edit1->text(), QStringLiteral("0"));
     QCOMPARE(form3.Edit2->text(), QStringLiteral("0"));
     QVERIFY(recorder.boxes.empty());
+}
+
+void CalcWindowsTest::unitsShownAreTheCalculatorsUnits_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& name : WindowNames()) QTest::newRow(qPrintable(name)) << name;
+}
+
+// The unit shown beside each field says the physical unit the window's
+// calculator takes that field in: a window showing "нанофарад" for a
+// calculator that takes picofarads computes answers a thousand times off.
+void CalcWindowsTest::unitsShownAreTheCalculatorsUnits() {
+    QFETCH(QString, window);
+    const auto form = MakeWindow(window);
+    const WindowTexts* const* texts = std::find_if(std::begin(kWindowTexts), std::end(kWindowTexts),
+                                                   [&](const WindowTexts* t) { return QtText(t->form) == window; });
+    QVERIFY(texts != std::end(kWindowTexts));
+    const auto& calculatorFields = (*texts)->calculator.fields;
+    const QList<FieldEdit*> fields = Fields(form.get());
+    QCOMPARE(static_cast<std::size_t>(fields.size()), calculatorFields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        // The measure label beside the field, as LabelField tells screen readers.
+        const QString shown = fields[i]->accessibleDescription();
+        const Measure measure = MeasureNamed(shown);
+        QVERIFY2(measure == MeasureOf(calculatorFields[static_cast<std::size_t>(i)].unit),
+                 qPrintable(QStringLiteral("Edit%1 shows \"%2\"").arg(i + 1).arg(shown)));
+    }
 }
 
 QTEST_MAIN(CalcWindowsTest)

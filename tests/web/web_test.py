@@ -35,8 +35,10 @@ from browser import DESKTOP, PHONE, Browser, page_url, serve  # noqa: E402
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SITE = None  # set from the command line
 # The windows' texts, which the forms show: form "form2" for window "Form2".
-FORMS = [dict(window, id=window["form"].lower())
-         for window in json.load(open(os.path.join(ROOT, "ui", "window_texts.json"), encoding="utf-8"))["windows"]]
+WINDOW_TEXTS = json.load(open(os.path.join(ROOT, "ui", "window_texts.json"), encoding="utf-8"))
+FORMS = [dict(window, id=window["form"].lower()) for window in WINDOW_TEXTS["windows"]]
+# What each unit is called; a field names its unit by key.
+UNITS = WINDOW_TEXTS["units"]
 
 INVALID = "Введено неверное значение !"
 OVERFLOW = "Floating point overflow."
@@ -372,7 +374,7 @@ class AccessibilityTest(PageTest):
                 self.assertEqual(len(fields), len(form_texts["fields"]))
                 for number, (field, (prompt, unit)) in enumerate(zip(fields, form_texts["fields"]), start=1):
                     self.assertEqual(field.accessible_name, prompt)
-                    self.assertEqual(self.description("#%s-edit%d" % (form_texts["id"], number)), unit)
+                    self.assertEqual(self.description("#%s-edit%d" % (form_texts["id"], number)), UNITS[unit])
                     self.assertEqual(field.get_attribute("value"), "0")
                 button = form.find_element(By.TAG_NAME, "button")
                 self.assertEqual(button.accessible_name, form_texts["button"])
