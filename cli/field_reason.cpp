@@ -16,9 +16,9 @@ namespace {
 // lists the fields.
 std::string FieldLabel(const CalculatorField& field) {
     std::string label(field.name);
-    if (!field.unit.empty()) {
+    if (const std::string_view symbol = UnitSymbol(field.unit); !symbol.empty()) {
         label += '[';
-        label += field.unit;
+        label += symbol;
         label += ']';
     }
     return label;

@@ -34,7 +34,7 @@ echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "=== package: lintian"
 # Only a lintian that ran to the end passes: exit 0 is a clean run, 2 a run
 # that found errors, anything else (not installed, a crash) no check at all.
-command -v lintian >/dev/null || { echo "package: lintian is not installed (scripts/setup.sh full)" >&2; exit 1; }
+command -v lintian >/dev/null || { echo "package: lintian is missing (scripts/setup.sh full installs it)" >&2; exit 1; }
 lintian_status=0
 lintian --fail-on error --tag-display-limit 0 "$deb" >"$scratch/lintian.out" 2>"$scratch/lintian.err" || lintian_status=$?
 cat "$scratch/lintian.out"
