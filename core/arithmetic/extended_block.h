@@ -19,7 +19,9 @@
 //
 // Example: for the values {1, 2, 4} (ExtendedBlock v(values, 3)),
 //   v /= Extended::fromInt(3);  // v[i] == values[i] / 3, each the extended
-//                               // value nearest to it
+//                               // value nearest to it: v[0] has the bits
+//                               // 3FFD:AAAAAAAAAAAAAAAB (1/3 = 0.0101...b,
+//                               // rounded up)
 //   v.takeSquareRoot();         // v[i] == sqrt(values[i] / 3)
 //   v.roundToReal6();           // v[i] == Real6::store(that).load()
 //   v /= Extended{};            // raises ZeroDivide for v[0] and leaves all

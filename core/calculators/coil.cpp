@@ -77,8 +77,9 @@ bool StepEnds(const SearchInputs& in, Extended length, Extended& turns) {
     return AtLeast(Real6::rounded(turns * in.effectivePitch), length);
 }
 
-// The same steps for a block of lengths: the first that ends the search, or
-// lengths.size() when none does. turns holds every step's stored turns.
+// The same steps for a block of lengths (turns holds them on the way in, and
+// every step's stored turns on the way out): the first step that ends the
+// search, or turns.size() when none does.
 std::size_t FirstStepThatEnds(const SearchInputs& in, const Extended* lengths, ExtendedBlock& turns) {
     ApplyTurnsFormula(turns, in.inductance, in.diameter, in.diameterTimesMilli);
     turns.roundToReal6();

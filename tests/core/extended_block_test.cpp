@@ -170,25 +170,30 @@ TEST(ExtendedBlock, ChainsOfOperationsOnGeneratedAndBoundaryValues) {
 }
 
 TEST(ExtendedBlock, AFaultStopsAtTheFirstValueThatFaults) {
-    // 1 / 0 faults with ZeroDivide, 0 / 0 with InvalidOperation: the first
-    // value decides, and all keep their values.
-    const std::array<Extended, 3> ones{Int(1), Int(0), Int(4)};
-    ExtendedBlock block(ones.data(), ones.size());
+    // The example of extended_block.h: {1, 2, 4} / 3, then / 0, which faults
+    // with ZeroDivide in the first value and leaves all three as they were.
+    const std::array<Extended, 3> values{Int(1), Int(2), Int(4)};
+    ExtendedBlock block(values.data(), values.size());
+    block /= Int(3);
+    const Extended third = Extended::fromBits(0x3FFD, 0xAAAAAAAAAAAAAAAB);  // 1/3 = 0.0101...b, rounded up
+    EXPECT_PRED2(SameBits, block[0], third);
+    EXPECT_PRED2(SameBits, block[2], Extended::fromBits(0x3FFF, 0xAAAAAAAAAAAAAAAB));  // 4/3, the same bits
     EXPECT_EQ(ApplyToBlock(kOperations[3], block, Extended{}), FaultKind::ZeroDivide);
-    for (std::size_t i = 0; i < ones.size(); ++i) EXPECT_PRED2(SameBits, block[i], ones[i]);
-    const std::array<Extended, 3> zeroFirst{Int(0), Int(1), Int(4)};
+    EXPECT_PRED2(SameBits, block[0], third);
+    // 0 / 0 in the first value: InvalidOperation.
+    const std::array<Extended, 3> zeroFirst{Int(0), Int(2), Int(4)};
     ExtendedBlock other(zeroFirst.data(), zeroFirst.size());
     EXPECT_EQ(ApplyToBlock(kOperations[3], other, Extended{}), FaultKind::InvalidOperation);
     // The largest finite value doubled overflows in the third value, after
     // the first two are doubled.
     const Extended largest = Extended::fromBits(0x7FFE, ~std::uint64_t{0});
     const std::array<Extended, 4> growing{Int(1), Int(2), largest, Int(3)};
-    ExtendedBlock third(growing.data(), growing.size());
-    EXPECT_EQ(ApplyToBlock(kOperations[2], third, Int(2)), FaultKind::Overflow);
-    EXPECT_PRED2(SameBits, third[0], Int(2));
-    EXPECT_PRED2(SameBits, third[1], Int(4));
-    EXPECT_PRED2(SameBits, third[2], largest);
-    EXPECT_PRED2(SameBits, third[3], Int(3));
+    ExtendedBlock growingBlock(growing.data(), growing.size());
+    EXPECT_EQ(ApplyToBlock(kOperations[2], growingBlock, Int(2)), FaultKind::Overflow);
+    EXPECT_PRED2(SameBits, growingBlock[0], Int(2));
+    EXPECT_PRED2(SameBits, growingBlock[1], Int(4));
+    EXPECT_PRED2(SameBits, growingBlock[2], largest);
+    EXPECT_PRED2(SameBits, growingBlock[3], Int(3));
 }
 
 }  // namespace
