@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "core/arithmetic/arithmetic_fault.h"
 #include "core/arithmetic/extended_internal.h"
 
 namespace lccalc {
@@ -31,47 +32,44 @@ void RoundEach(std::size_t n, std::array<std::uint16_t, ExtendedBlock::kCapacity
 
 }  // namespace
 
-ExtendedBlock::ExtendedBlock(const Extended* values, std::size_t count) : count_(count) {
-    assert(count <= kCapacity);
-    for (std::size_t i = 0; i < count; ++i) {
-        signExponents_[i] = values[i].signExponent();
-        significands_[i] = values[i].significand();
-    }
-    settle();
-}
+ExtendedBlock::ExtendedBlock(const Extended* values, std::size_t count) { load(values, count); }
 
-void ExtendedBlock::settle() {
-    const std::size_t n = count_;
-    const std::uint16_t sign = n > 0 ? signExponents_[0] & 0x8000 : 0;
-    std::int32_t lowest = n > 0 ? signExponents_[0] & 0x7FFF : kBias;
+void ExtendedBlock::load(const Extended* values, std::size_t count) {
+    assert(count <= kCapacity);
+    count_ = count;
+    const std::uint16_t sign = count > 0 ? values[0].signExponent() & 0x8000 : 0;
+    std::int32_t lowest = count > 0 ? values[0].exponentField() : kBias;
     std::int32_t highest = lowest;
     bool fast = true;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Extended x = Extended::fromBits(signExponents_[i], significands_[i]);
-        fast &= x.isNormal() && (signExponents_[i] & 0x8000) == sign;
+    // One pass that takes the values in the fast form, undone below in the
+    // rare case that they do not all fit it.
+    for (std::size_t i = 0; i < count; ++i) {
+        const Extended x = values[i];
+        fast &= x.isNormal() && (x.signExponent() & 0x8000) == sign;
         lowest = std::min<std::int32_t>(lowest, x.exponentField());
         highest = std::max<std::int32_t>(highest, x.exponentField());
+        signExponents_[i] = x.exponentField();
+        significands_[i] = x.significand();
     }
     fast_ = fast;
-    if (!fast) return;
-    for (std::size_t i = 0; i < n; ++i) signExponents_[i] &= 0x7FFF;
-    signBit_ = sign;
     lowest_ = lowest;
     highest_ = highest;
+    signBit_ = fast ? sign : 0;
+    if (!fast) {
+        for (std::size_t i = 0; i < count; ++i) signExponents_[i] = values[i].signExponent();
+    }
 }
 
 void ExtendedBlock::eachValue(Extended (*operation)(Extended value, Extended operand), Extended operand) {
-    if (fast_) {
-        for (std::size_t i = 0; i < count_; ++i) signExponents_[i] |= signBit_;
-        signBit_ = 0;
-        fast_ = false;
+    std::array<Extended, kCapacity> values;
+    for (std::size_t i = 0; i < count_; ++i) values[i] = (*this)[i];
+    try {
+        for (std::size_t i = 0; i < count_; ++i) values[i] = operation(values[i], operand);
+    } catch (const ArithmeticFault&) {
+        load(values.data(), count_);  // the values before the fault replaced
+        throw;
     }
-    for (std::size_t i = 0; i < count_; ++i) {
-        const Extended result = operation((*this)[i], operand);
-        signExponents_[i] = result.signExponent();
-        significands_[i] = result.significand();
-    }
-    settle();
+    load(values.data(), count_);
 }
 
 ExtendedBlock& ExtendedBlock::operator*=(Extended b) {

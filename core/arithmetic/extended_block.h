@@ -62,10 +62,10 @@ public:
     void roundToReal6();
 
 private:
-    // Rechecks which form the values can take after a value-by-value
-    // operation (and on construction).
-    void settle();
-    // Every value through the scalar operation, in general form.
+    // Takes the values in the fast form where they fit it, else in the
+    // general form.
+    void load(const Extended* values, std::size_t count);
+    // Every value through the scalar operation.
     void eachValue(Extended (*operation)(Extended value, Extended operand), Extended operand);
 
     // In the fast form (fast_) every value is normal, signBit_ (0 or 0x8000)
