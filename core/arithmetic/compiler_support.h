@@ -7,7 +7,10 @@
 //     division: MSVC and clang-cl take the portable path;
 //   - the full 128-bit product of two 64-bit integers;
 //   - a 128-by-64-bit division whose quotient fits 64 bits, with the
-//     processor's own instruction on x86-64.
+//     processor's own instruction on x86-64;
+//   - LCCALC_ASSUME(condition): a fact the optimiser may build on (a range
+//     that lets it drop checks which cannot fire), asserted in debug builds.
+//     Where the compiler offers no such hint the checks simply stay.
 // Counting leading zeros needs nothing here: std::countl_zero (C++20) is
 // standard and compiles to the processor's instruction where there is one.
 //
@@ -23,6 +26,19 @@
 #define LCCALC_NATIVE_INT128 1
 #else
 #define LCCALC_NATIVE_INT128 0
+#endif
+
+#if !defined(NDEBUG)
+#define LCCALC_ASSUME(condition) assert(condition)
+#elif defined(__GNUC__)
+#define LCCALC_ASSUME(condition)                   \
+    do {                                           \
+        if (!(condition)) __builtin_unreachable(); \
+    } while (false)
+#elif defined(_MSC_VER)
+#define LCCALC_ASSUME(condition) __assume(condition)
+#else
+#define LCCALC_ASSUME(condition) ((void)0)
 #endif
 
 namespace lccalc::detail {

@@ -17,7 +17,11 @@ extern const Extended kTenToMinus9;
 extern const Extended kTenToMinus6;
 extern const Extended kTenToMinus3;
 extern const Extended kOneTenth;  // the turns search's length step
-extern const Extended kFormTerm;  // 0.44 of the coil formula
+// 0.44, which the coil formula adds to the winding's length-to-diameter
+// ratio l / D: the correction for the winding's ends, where the field
+// spreads out, which makes a short coil's inductance smaller than the ratio
+// alone would.
+extern const Extended kCoilEndCorrection;
 
 // The three tables of ScaleByPowerOfTen: 10^n for n = 0..31, 10^(32 j) for
 // j = 1..15 and 10^(512 k) for k = 1..9 (entry 0 of the last two unused).

@@ -11,7 +11,7 @@ const Extended kTenToMinus9 = Extended::fromBits(0x3FE1, 0x89705F4136B4A597);  /
 const Extended kTenToMinus6 = Extended::fromBits(0x3FEB, 0x8637BD05AF6C69B6);  // 10^-6
 const Extended kTenToMinus3 = Extended::fromBits(0x3FF5, 0x83126E978D4FDF3B);  // 10^-3, also the coil formula's 0.001
 const Extended kOneTenth = Extended::fromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);  // 0.1
-const Extended kFormTerm = Extended::fromBits(0x3FFD, 0xE147AE147AE147AE);  // 0.44
+const Extended kCoilEndCorrection = Extended::fromBits(0x3FFD, 0xE147AE147AE147AE);  // 0.44
 
 const std::array<Extended, 32> kPowersOfTen = {  // 10^0 .. 10^31
     Extended::fromBits(0x3FFF, 0x8000000000000000),  // 10^0

@@ -18,8 +18,12 @@ bool Extended::isFinite() const {
     return c == OperandClass::Zero || c == OperandClass::Finite;
 }
 
-int Extended::binaryExponent() const {
-    return detail::Unpack(*this).exponent - kExponentBias;
+int Extended::binaryExponent() const { return detail::Unpack(*this).exponent - kExponentBias; }
+
+Extended Extended::canonical() const {
+    if (isSupported() || exponentField() == kMaxExponentField) return *this;
+    if (significand_ == 0) return detail::Zero(signBit());
+    return detail::RoundPack(signBit(), exponentField(), detail::u128{significand_} << 64);
 }
 
 namespace {
@@ -50,9 +54,10 @@ int Compare(Extended a, Extended b) {
     if (detail::IsNormal(a) && detail::IsNormal(b)) {
         if (a.signBit() != b.signBit()) return a.signBit() ? -1 : 1;
         // Field and significand together order normal magnitudes.
-        const int byMagnitude = a.exponentField() != b.exponentField()
-                                    ? (a.exponentField() < b.exponentField() ? -1 : 1)
-                                    : (a.significand() == b.significand() ? 0 : (a.significand() < b.significand() ? -1 : 1));
+        const int byMagnitude =
+            a.exponentField() != b.exponentField()
+                ? (a.exponentField() < b.exponentField() ? -1 : 1)
+                : (a.significand() == b.significand() ? 0 : (a.significand() < b.significand() ? -1 : 1));
         return a.signBit() ? -byMagnitude : byMagnitude;
     }
     // A normal value against zero, as in every test for a positive input.

@@ -52,7 +52,8 @@ public:
     static constexpr Extended fromInt(std::int64_t value) {
         // The magnitude of INT64_MIN does not fit int64 but does fit uint64.
         const bool negative = value < 0;
-        const std::uint64_t magnitude = negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+        const std::uint64_t magnitude =
+            negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
         const Extended positive = fromUnsigned(magnitude);
         return negative ? -positive : positive;
     }
@@ -91,15 +92,27 @@ public:
 
     constexpr bool signBit() const { return (signExponent_ & 0x8000) != 0; }
     constexpr std::uint16_t exponentField() const { return signExponent_ & 0x7FFF; }
-    bool isZero() const;        // +0 or -0
-    bool isInfinite() const;    // +inf or -inf
-    bool isNaN() const;         // quiet or signalling NaN
-    bool isFinite() const;      // zero, subnormal or normal; also pseudo-denormals
-    bool isSupported() const;   // not an unnormal, pseudo-infinity or pseudo-NaN
+    // Exponent field 1 to 0x7FFE with the leading bit set: finite, non-zero
+    // and neither subnormal nor an encoding the x87 unit rejects.
+    constexpr bool isNormal() const {
+        return static_cast<std::uint16_t>(exponentField() - 1) < kMaxExponentField - 1 &&
+               (significand_ & kIntegerBit) != 0;
+    }
+    bool isZero() const;       // +0 or -0
+    bool isInfinite() const;   // +inf or -inf
+    bool isNaN() const;        // quiet or signalling NaN
+    bool isFinite() const;     // zero, subnormal or normal; also pseudo-denormals
+    bool isSupported() const;  // not an unnormal, pseudo-infinity or pseudo-NaN
 
     // For a finite non-zero value: b with 2^b <= |x| < 2^(b+1), subnormals
     // included.
     int binaryExponent() const;
+
+    // The same value in the encoding the arithmetic gives it: an unnormal (a
+    // non-zero exponent field without the leading bit, which the arithmetic
+    // refuses as an operand) normalised, or rounded to a subnormal or zero
+    // below the normal range; any other encoding as it is.
+    Extended canonical() const;
 
 private:
     std::uint16_t signExponent_ = 0;

@@ -1,14 +1,13 @@
 // Internal helpers of the software extended arithmetic: unpacking an operand
 // into a normalised form, the exact results of the operations (Unrounded),
-// and their rounding. Every result is rounded by RoundToNearestEven, through
-// one of two routines: RoundPackNormalised over the whole range (RoundPack
-// normalises for it), the one place that makes subnormals and detects
-// overflow; and RoundNormal for results known to lie in the normal range.
+// and their rounding. Every result, of the scalar operations and of
+// ExtendedBlock alike, is rounded by Round, the one place that rounds, makes
+// subnormals and detects overflow. Nothing outside core/arithmetic/ includes
+// this header (tests/data/check_core_portability.py checks it).
 #pragma once
 
 #include <bit>
 #include <cassert>
-#include <cstddef>
 #include <cstdint>
 
 #include "core/arithmetic/extended.h"
@@ -79,56 +78,60 @@ struct Unrounded {
     std::uint64_t low = 0;
 };
 
-// Rounds the 128 bits to the 64 of high, nearest even. The carry out of the
-// significand (all ones rounded up) moves exponent up by one. Whether to
-// round up is as likely as not, so it is computed, not branched on; only the
-// rare carry branches.
-inline void RoundToNearestEven(std::int32_t& exponent, std::uint64_t& high, std::uint64_t low) {
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // the round bit of the low word
-    // low + (2^63 - 1) + (high & 1) carries out of the low word exactly when
-    // low is above one half, or one half with high odd.
-    const std::uint64_t bias = (kHalf - 1) + (high & 1);
-    const std::uint64_t up = low + bias < low ? 1 : 0;
-    high += up;
-    if (high < up) {  // carried out of the significand
-        high = kHalf;
-        ++exponent;
-    }
-}
-
-// Rounding for a result known to lie in the normal range, as every
-// operation of a calculation on stored values does (a 6-byte value is
-// within 2^+-128, so a few operations on such values stay thousands of
-// binades away from the limits): no check for underflow or overflow.
-inline Unpacked RoundNormal(Unrounded r) {
-    RoundToNearestEven(r.exponent, r.high, r.low);
-    assert(r.exponent > 0 && r.exponent < Extended::kMaxExponentField && "RoundNormal outside the normal range");
-    return {r.negative, r.exponent, r.high};
-}
-
-inline Extended Pack(Unpacked u) {
-    return Extended::fromBits(static_cast<std::uint16_t>(u.exponent | (u.negative ? 0x8000 : 0)), u.significand);
-}
-
-// Rounds and packs over the whole range: gradual underflow, and Overflow
-// beyond the largest finite value.
-inline Extended RoundPackNormalised(Unrounded r) {
-    assert((r.high >> 63) != 0 && "RoundPackNormalised needs the leading bit set");
+// The one rounding of the extended arithmetic: an exact result to 64
+// significant bits, to nearest with ties to even, over the whole range.
+// Below the normal range the value is first shifted to the subnormal
+// spacing and rounded there (gradual underflow, no fault); beyond the
+// largest finite value it raises Overflow. The result is the rounded
+// exponent and significand; a subnormal one, or a zero, has exponent 1 and
+// its leading bit clear (Pack encodes it). Where the caller knows the result
+// lies in the normal range (ExtendedBlock), the optimiser drops the range
+// checks and nothing else changes.
+inline Unpacked Round(Unrounded r) {
+    assert((r.high >> 63) != 0 && "Round needs the leading bit set");
     if (r.exponent <= 0) {
         u128 sig = Wide(r.high, r.low);
         Denormalise(r.exponent, sig);
         r.high = HighWord(sig);
         r.low = LowWord(sig);
     }
-    RoundToNearestEven(r.exponent, r.high, r.low);
+    // Whether to round up is as likely as not, so it is computed, not
+    // branched on: low + (2^63 - 1) + (high & 1) carries out of the low word
+    // exactly when low is above one half, or one half with high odd. Only
+    // the rare carry out of the significand (all ones rounded up) branches.
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;  // the round bit of the low word
+    const std::uint64_t bias = (kHalf - 1) + (r.high & 1);
+    const std::uint64_t up = r.low + bias < r.low ? 1 : 0;
+    r.high += up;
+    if (r.high < up) {
+        r.high = kHalf;
+        ++r.exponent;
+    }
     if (r.exponent >= Extended::kMaxExponentField) RaiseOverflow();
-    // A subnormal result keeps exponent field 0; one that rounded up into the
-    // normal range has its leading bit set and takes field 1.
-    const std::uint16_t field = (r.high & Extended::kIntegerBit) != 0 ? static_cast<std::uint16_t>(r.exponent) : 0;
-    return Extended::fromBits(static_cast<std::uint16_t>(field | (r.negative ? 0x8000 : 0)), r.high);
+    return {r.negative, r.exponent, r.high};
 }
-inline Extended RoundPackNormalised(bool negative, std::int32_t exponent, std::uint64_t high, std::uint64_t low) {
-    return RoundPackNormalised(Unrounded{negative, exponent, high, low});
+
+// Encodes a result of Round. A subnormal result keeps exponent field 0; one
+// that rounded up into the normal range has its leading bit set and takes
+// field 1.
+inline Extended Pack(Unpacked u) {
+    const std::uint16_t field =
+        (u.significand & Extended::kIntegerBit) != 0 ? static_cast<std::uint16_t>(u.exponent) : 0;
+    return Extended::fromBits(static_cast<std::uint16_t>(field | (u.negative ? 0x8000 : 0)), u.significand);
+}
+
+// Rounds and packs a normalised exact result.
+inline Extended RoundPackNormalised(Unrounded r) { return Pack(Round(r)); }
+
+// Round for a result known to lie in the normal range (its exponent before
+// rounding from 1 to kMaxExponentField - 2), as ExtendedBlock's fast form
+// knows from its values' exponents: the same rounding, told the range it
+// may build on. Gives the exponent field and the significand.
+inline void RoundInNormalRange(Unrounded r, std::uint16_t& field, std::uint64_t& significand) {
+    LCCALC_ASSUME(r.exponent >= 1 && r.exponent <= Extended::kMaxExponentField - 2);
+    const Unpacked u = Round(r);
+    field = static_cast<std::uint16_t>(u.exponent);
+    significand = u.significand;
 }
 
 // The exact product of two finite non-zero values.
@@ -212,8 +215,6 @@ inline Unrounded SumOfLikeSigns(Unpacked a, Unpacked b) {
 // The square root of a finite value above zero, its bits below the kept 64
 // reduced to what rounding needs (defined with sqrt).
 Unrounded RootOf(Unpacked x);
-// RootOf for each of n values, in one call.
-void RootsOf(const Unpacked* x, Unrounded* roots, std::size_t n);
 
 // Rounds value = sig * 2^(exponent - bias - 127) to 64 bits, nearest even,
 // and packs it. Requires sig != 0 (a zero has no leading bit to normalise
@@ -230,7 +231,7 @@ inline Extended RoundPack(bool negative, std::int32_t exponent, u128 sig) {
     // round bit.
     const int shift = CountLeadingZeros128(sig);
     sig <<= shift;
-    return RoundPackNormalised(negative, exponent - shift, HighWord(sig), LowWord(sig));
+    return RoundPackNormalised(Unrounded{negative, exponent - shift, HighWord(sig), LowWord(sig)});
 }
 
 // Any operation on a NaN, or on an encoding the x87 unit rejects, is invalid.
@@ -239,8 +240,6 @@ inline void RejectNaNOperands(OperandClass a, OperandClass b) {
     if (bad(a) || bad(b)) RaiseInvalid();
 }
 
-inline Extended Zero(bool negative) {
-    return Extended::fromBits(negative ? 0x8000 : 0, 0);
-}
+inline Extended Zero(bool negative) { return Extended::fromBits(negative ? 0x8000 : 0, 0); }
 
 }  // namespace lccalc::detail

@@ -6,8 +6,7 @@
 namespace lccalc::detail {
 
 void Denormalise(std::int32_t& exponent, u128& sig) {
-    // Shifted first, then rounded once by RoundPackNormalised at the
-    // subnormal spacing.
+    // Shifted first, then rounded once by Round at the subnormal spacing.
     sig = ShiftRightJam(sig, static_cast<std::uint32_t>(1 - static_cast<std::int64_t>(exponent)));
     exponent = 1;
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/arithmetic/extended_block.h"
 #include "core/arithmetic/extended_internal.h"
 
 namespace lccalc {
@@ -109,10 +110,23 @@ Unrounded RootOf(Unpacked u) {
     return {false, half + Extended::kExponentBias, root, roundAndSticky};
 }
 
-void RootsOf(const Unpacked* x, Unrounded* roots, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) roots[i] = RootOf(x[i]);
-}
-
 }  // namespace detail
+
+// Beside RootOf, so that the block's roots inline it.
+void ExtendedBlock::takeSquareRoot() {
+    // Positive normal values: every root lies in the normal range, near the
+    // middle of the exponents, half as far from it as the value.
+    if (fast_ && signBit_ == 0) {
+        const std::size_t n = count_;
+        for (std::size_t i = 0; i < n; ++i) {
+            RoundInNormalRange(RootOf({false, signExponents_[i], significands_[i]}), signExponents_[i],
+                               significands_[i]);
+        }
+        lowest_ = Extended::kExponentBias + ((lowest_ - Extended::kExponentBias) >> 1);
+        highest_ = Extended::kExponentBias + ((highest_ - Extended::kExponentBias) >> 1) + 1;
+        return;
+    }
+    eachValue([](Extended a, Extended) { return sqrt(a); }, Extended{});
+}
 
 }  // namespace lccalc

@@ -48,43 +48,15 @@ public:
 
     Extended load() const;
     static Real6 store(Extended value);
+    // store(value).load() without the six bytes between: the same rounding,
+    // flush to zero and Overflow fault, for a stored value that is only
+    // loaded again.
+    static Extended rounded(Extended value);
 
     friend constexpr bool operator==(const Real6& a, const Real6& b) { return a.bytes_ == b.bytes_; }
 
 private:
     Bytes bytes_{};
 };
-
-namespace detail {
-
-// Real6::store(value).load() without the six bytes between: the same
-// rounding, flush to zero and Overflow fault, for a stored value that is
-// only loaded again.
-Extended RoundThroughReal6(Extended value);
-
-// The same for the common case, a value whose stored form is neither zero
-// nor too large: rounds value in place and gives true. Gives false, and
-// leaves value as it is, for anything else (RoundThroughReal6 then decides).
-inline bool RoundThroughReal6InRange(Extended& value) {
-    constexpr int kDropped = 64 - 40;  // of the extended significand
-    constexpr std::uint64_t kFirstDropped = std::uint64_t{1} << (kDropped - 1);
-    const std::uint64_t significand = value.significand();
-    if ((significand & Extended::kIntegerBit) == 0) return false;  // zero, subnormal or an encoding to refuse
-    // Only the first dropped bit decides: adding it carries into the kept
-    // bits exactly when the store rounds up.
-    std::uint64_t kept = significand + kFirstDropped;
-    int field = value.exponentField();
-    if (kept < significand) {  // all 40 bits were ones: the next power of two
-        kept = Extended::kIntegerBit;
-        ++field;
-    }
-    const int b = field - Extended::kExponentBias + Real6::kExponentBias;
-    if (b <= 0 || b >= 256) return false;
-    value = Extended::fromBits(static_cast<std::uint16_t>((value.signExponent() & 0x8000) | field),
-                               kept & ~((std::uint64_t{1} << kDropped) - 1));
-    return true;
-}
-
-}  // namespace detail
 
 }  // namespace lccalc

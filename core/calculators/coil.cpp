@@ -6,7 +6,7 @@
 
 #include "core/arithmetic/arithmetic_fault.h"
 #include "core/arithmetic/constants.h"
-#include "core/arithmetic/extended_internal.h"
+#include "core/arithmetic/extended_block.h"
 #include "core/calculators/calc_frame.h"
 
 namespace lccalc {
@@ -34,224 +34,98 @@ const std::array<Extended, kMaxSteps + 1>& SearchLengths() {
     return lengths;
 }
 
-// value becomes its square root: for the block below in place, since
-// copying a block whose values were just written piece by piece stalls the
-// processor on every value.
 void TakeSquareRoot(Extended& value) { value = sqrt(value); }
+void TakeSquareRoot(ExtendedBlock& values) { values.takeSquareRoot(); }
 
 // The turns for a winding of length l, before they are stored:
 //   sqrt((l / D + 0.44) * L / (D * 0.001))
-// written once for any arithmetic with /= += *= and TakeSquareRoot: the
-// extended values of one step (Extended), or the same operations over a
-// block of steps at once (StepBlock below). value holds the length and
-// becomes the turns, in place, so that a block is never copied. D * 0.001
-// depends on the diameter alone and rounds the same every time, so the
-// caller does it once.
-template <typename Value, typename Operand>
-void ApplyTurnsFormula(Value& value, Operand inductance, Operand diameter, Operand diameterTimesMilli,
-                       Operand formTerm) {
+// written once for one step (Extended) and for a block of steps at once
+// (ExtendedBlock, whose values go through each operation together). value
+// holds the length and becomes the turns, in place. D * 0.001 depends on the
+// diameter alone and rounds the same every time, so the caller does it once.
+template <typename Value>
+void ApplyTurnsFormula(Value& value, Extended inductance, Extended diameter, Extended diameterTimesMilli) {
     value /= diameter;
-    value += formTerm;
+    value += kCoilEndCorrection;
     value *= inductance;
     value /= diameterTimesMilli;
     TakeSquareRoot(value);
 }
 
-// A positive normal value, ready for the block arithmetic below.
-bool IsPositiveNormal(Extended x) { return detail::IsNormal(x) && !x.signBit(); }
-
 // a >= b, quicker for two positive normal values, whose exponent field and
 // significand order them as they stand.
 bool AtLeast(Extended a, Extended b) {
-    if (IsPositiveNormal(a) && IsPositiveNormal(b)) {
+    if (a.isNormal() && b.isNormal() && !a.signBit() && !b.signBit()) {
         return a.signExponent() != b.signExponent() ? a.signExponent() > b.signExponent()
                                                     : a.significand() >= b.significand();
     }
     return a >= b;
 }
 
-// One of the search's inputs, positive and normal, unpacked once for the
-// block arithmetic.
-struct BlockOperand {
-    detail::Unpacked value;
+// The search's inputs, loaded, and D * 0.001.
+struct SearchInputs {
+    Extended inductance, diameter, diameterTimesMilli, effectivePitch;
 };
 
-// The turns formula's values for a block of consecutive steps, each positive
-// and normal, with each operation done for the whole block in turn: the
-// processor overlaps independent operations, where one step's chain of five
-// would wait on each other. Every input and every length is a stored value
-// (within 2^+-128), and D * 0.001 within ten binades of that range, so the
-// operations of a step stay thousands of binades inside the extended range:
-// each result is rounded as the general arithmetic rounds it, but needs no
-// check for overflow or underflow, nor a classification of its operands.
-template <std::size_t kMax>
-struct StepBlock {
-    std::array<detail::Unpacked, kMax> values;
-    std::size_t count = 0;
+// One step of the search at a length: its stored turns, and whether the
+// length those turns take at the effective pitch (stored, as the search
+// stores it) reaches the length.
+bool StepEnds(const SearchInputs& in, Extended length, Extended& turns) {
+    turns = length;
+    ApplyTurnsFormula(turns, in.inductance, in.diameter, in.diameterTimesMilli);
+    turns = Real6::rounded(turns);
+    return AtLeast(Real6::rounded(turns * in.effectivePitch), length);
+}
 
-    // Each operation loops over a local count: a store into a value's
-    // significand (a 64-bit word like count) would otherwise make the
-    // compiler load count again after every step.
-    StepBlock& operator/=(BlockOperand b) {
-        const std::size_t n = count;
-        for (std::size_t i = 0; i < n; ++i) values[i] = detail::RoundNormal(detail::QuotientOf(values[i], b.value));
-        return *this;
+// The same steps for a block of lengths (turns holds them on the way in, and
+// every step's stored turns on the way out): the first step that ends the
+// search, or turns.size() when none does.
+std::size_t FirstStepThatEnds(const SearchInputs& in, const Extended* lengths, ExtendedBlock& turns) {
+    ApplyTurnsFormula(turns, in.inductance, in.diameter, in.diameterTimesMilli);
+    turns.roundToReal6();
+    ExtendedBlock filled = turns;
+    filled *= in.effectivePitch;
+    filled.roundToReal6();
+    const std::size_t n = turns.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (AtLeast(filled[i], lengths[i])) return i;
     }
-    StepBlock& operator*=(BlockOperand b) {
-        const std::size_t n = count;
-        for (std::size_t i = 0; i < n; ++i) values[i] = detail::RoundNormal(detail::ProductOf(values[i], b.value));
-        return *this;
-    }
-    // Both are positive: a sum of like signs, the larger exponent first.
-    StepBlock& operator+=(BlockOperand b) {
-        const std::size_t n = count;
-        for (std::size_t i = 0; i < n; ++i) {
-            values[i] = detail::RoundNormal(values[i].exponent >= b.value.exponent
-                                                ? detail::SumOfLikeSigns(values[i], b.value)
-                                                : detail::SumOfLikeSigns(b.value, values[i]));
-        }
-        return *this;
-    }
-    friend void TakeSquareRoot(StepBlock& a) {
-        const std::size_t n = a.count;
-        std::array<detail::Unrounded, kMax> roots;
-        detail::RootsOf(a.values.data(), roots.data(), n);
-        for (std::size_t i = 0; i < n; ++i) a.values[i] = detail::RoundNormal(roots[i]);
-    }
-};
-
-// The search's arithmetic: the turns formula on a whole block of steps where
-// the block arithmetic holds, the general arithmetic otherwise. Anything
-// outside the block arithmetic (a length at or below zero, turns that do not
-// fit a store) is left to the general arithmetic, which raises what it
-// raises.
-class SearchArithmetic {
-public:
-    SearchArithmetic(Extended inductance, Extended diameter, Extended diameterTimesMilli, Extended effectivePitch)
-        : inductance_(operand(inductance)),
-          diameter_(operand(diameter)),
-          diameterTimesMilli_(operand(diameterTimesMilli)),
-          effectivePitch_(operand(effectivePitch)),
-          formTerm_(operand(kFormTerm)) {}
-
-    // The stored turns for each of the n lengths, or false when the block
-    // arithmetic does not hold for them all.
-    template <std::size_t kMax>
-    bool blockTurns(const Extended* lengths, std::size_t n, std::array<Extended, kMax>& turns) const {
-        StepBlock<kMax> block;
-        block.count = n;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!IsPositiveNormal(lengths[i])) return false;
-            block.values[i] = detail::UnpackNormal(lengths[i]);
-        }
-        ApplyTurnsFormula(block, inductance_, diameter_, diameterTimesMilli_, formTerm_);
-        bool inRange = true;
-        for (std::size_t i = 0; i < n; ++i) {
-            turns[i] = detail::Pack(block.values[i]);
-            inRange &= detail::RoundThroughReal6InRange(turns[i]);
-        }
-        return inRange;
-    }
-
-    // The stored turns for one length, in the general arithmetic.
-    Extended storedTurns(Extended length) const {
-        using detail::Pack;
-        Extended turns = length;
-        ApplyTurnsFormula(turns, Pack(inductance_.value), Pack(diameter_.value),
-                          Pack(diameterTimesMilli_.value), kFormTerm);
-        return detail::RoundThroughReal6(turns);
-    }
-
-    // The stored length that the turns fill.
-    Extended filledLength(Extended turns) const {
-        if (IsPositiveNormal(turns)) {
-            using namespace detail;
-            Extended filled = Pack(RoundNormal(ProductOf(UnpackNormal(turns), effectivePitch_.value)));
-            if (RoundThroughReal6InRange(filled)) return filled;
-        }
-        return detail::RoundThroughReal6(turns * detail::Pack(effectivePitch_.value));
-    }
-
-private:
-    // The inputs are accepted only above zero, and the effective pitch is
-    // at least the wire diameter, so all of them are positive and normal.
-    static BlockOperand operand(Extended x) {
-        assert(IsPositiveNormal(x));
-        return {detail::UnpackNormal(x)};
-    }
-
-    // Held unpacked only; the general path packs them again, which is exact.
-    // (Extended copies beside them made the search measurably slower.)
-    BlockOperand inductance_, diameter_, diameterTimesMilli_, effectivePitch_, formTerm_;
-};
-
-// The turns of the search's next steps. A step's turns depend on its length
-// alone, not on the steps before, so they are computed some steps ahead. A
-// fault in a step that the search would never reach must not be raised, so a
-// block that faults is thrown away and the search goes on one step at a time,
-// raising what the next step raises.
-class TurnsAhead {
-public:
-    explicit TurnsAhead(const SearchArithmetic& arithmetic) : arithmetic_(arithmetic) {}
-
-    // The stored turns for lengths[step].
-    Extended turnsAt(const std::array<Extended, kMaxSteps + 1>& lengths, std::size_t step) {
-        if (step >= first_ + count_) fill(lengths, step);
-        if (count_ == 0) return arithmetic_.storedTurns(lengths[step]);
-        return turns_[step - first_];
-    }
-
-private:
-    static constexpr std::size_t kBlock = 8;
-
-    void fill(const std::array<Extended, kMaxSteps + 1>& lengths, std::size_t step) {
-        first_ = step;
-        count_ = 0;
-        if (oneByOne_) return;
-        const std::size_t n = std::min(kBlock, lengths.size() - step);
-        if (arithmetic_.blockTurns(&lengths[step], n, turns_)) {
-            count_ = n;
-            return;
-        }
-        try {
-            for (std::size_t i = 0; i < n; ++i) turns_[i] = arithmetic_.storedTurns(lengths[step + i]);
-            count_ = n;
-        } catch (const ArithmeticFault&) {
-            oneByOne_ = true;
-        }
-    }
-
-    const SearchArithmetic& arithmetic_;
-    std::array<Extended, kBlock> turns_;
-    std::size_t first_ = 0, count_ = 0;
-    bool oneByOne_ = false;
-};
+    return n;
+}
 
 }  // namespace
 
 Real6 CoilTurns(Real6 inductanceUH, Real6 lengthMM, Real6 diameterMM) {
     const Extended diameter = diameterMM.load();
     Extended turns = lengthMM.load();
-    ApplyTurnsFormula(turns, inductanceUH.load(), diameter, diameter * kTenToMinus3, kFormTerm);
+    ApplyTurnsFormula(turns, inductanceUH.load(), diameter, diameter * kTenToMinus3);
     return Real6::store(turns);
 }
 
 Real6 CoilTurnsSearch(Real6 inductanceUH, Real6 diameterMM, Real6 effectivePitchMM) {
-    const Extended l = inductanceUH.load();
-    const Extended d = diameterMM.load();
-    const Extended dTimesMilli = d * kTenToMinus3;
+    const Extended diameter = diameterMM.load();
+    const SearchInputs in{inductanceUH.load(), diameter, diameter * kTenToMinus3, effectivePitchMM.load()};
     const auto& lengths = SearchLengths();
-    // Each stored value that is only loaded again goes through
-    // RoundThroughReal6; the turns are stored for the result at the end.
-    const SearchArithmetic arithmetic(l, d, dTimesMilli, effectivePitchMM.load());
-    TurnsAhead ahead(arithmetic);
-    Extended turns;  // 0 before the first step, so at least one step is made
-    for (std::size_t step = 0;; ++step) {
-        if (AtLeast(arithmetic.filledLength(turns), lengths[step])) break;
-        assert(step < kMaxSteps && "the last length is below zero, so the search has ended by then");
-        turns = ahead.turnsAt(lengths, step + 1);
+    // Step 0 has no turns yet, which take no length, less than 300 mm: the
+    // first turns are those of step 1. A step's turns depend on its length
+    // alone, so the steps go through the arithmetic a block at a time. A
+    // fault in a step that the search would never reach must not be raised:
+    // a block that faults goes again one step at a time, which raises what
+    // the first step to fault raises unless an earlier one ends the search.
+    for (std::size_t first = 1;; first += ExtendedBlock::kCapacity) {
+        assert(first <= kMaxSteps && "the last length is below zero, so the search has ended by then");
+        const std::size_t n = std::min(ExtendedBlock::kCapacity, lengths.size() - first);
+        try {
+            ExtendedBlock turns(&lengths[first], n);
+            const std::size_t end = FirstStepThatEnds(in, &lengths[first], turns);
+            if (end < n) return Real6::store(turns[end]);
+        } catch (const ArithmeticFault&) {
+            for (std::size_t i = first; i < first + n; ++i) {
+                Extended turns;
+                if (StepEnds(in, lengths[i], turns)) return Real6::store(turns);
+            }
+        }
     }
-    return Real6::store(turns);
 }
 
 bool CoilTurnsSearchIsLowerBound(Real6 inductanceUH, Real6 windingDiameterMM, Real6 wireDiameterMM, Real6 pitchMM) {
@@ -277,8 +151,8 @@ CalcOutcome CoilTurnsCalc(std::u32string_view inductanceUH, std::u32string_view 
     }
 
     const Real6 effectivePitch = pitch.value.load() < wire.value.load() ? wire.value : pitch.value;
-    return CalcOutcome::result(ComposeResult("Количество витков катушки: ",
-                                             CoilTurnsSearch(inductance.value, diameter.value, effectivePitch), ""));
+    return CalcOutcome::result(ComposeResult(
+        "Количество витков катушки: ", CoilTurnsSearch(inductance.value, diameter.value, effectivePitch), ""));
 }
 
 CalcOutcome CoilInductanceCalc(std::u32string_view lengthMM, std::u32string_view diameterMM,
@@ -292,7 +166,7 @@ CalcOutcome CoilInductanceCalc(std::u32string_view lengthMM, std::u32string_view
     const Extended n = turns.value.load();
     const Extended a = d * kTenToMinus3;
     const Extended b = (n * n) * a;
-    const Extended t = length.value.load() / d + kFormTerm;
+    const Extended t = length.value.load() / d + kCoilEndCorrection;
     const Real6 inductance = Real6::store(b / t);
     return CalcOutcome::result(ComposeResult("Индуктивность катушки: ", inductance, " микрогенри"));
 }

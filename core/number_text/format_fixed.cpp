@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "core/arithmetic/constants.h"
-#include "core/arithmetic/extended_internal.h"
 #include "core/number_text/power_of_ten.h"
 
 namespace lccalc {
@@ -29,15 +28,6 @@ std::string NonFiniteText(Extended x) {
     const bool infinite = (x.significand() >> 32) == 0x80000000u;
     if (!infinite) return "Nan";
     return x.signBit() ? "-Inf" : "+Inf";
-}
-
-// An unnormal (a non-zero exponent without the leading bit) still has a
-// well-defined value: the same significand at the same scale. Repack it so
-// that the arithmetic below sees an ordinary operand.
-Extended Canonical(Extended x) {
-    if (x.isSupported() || x.exponentField() == Extended::kMaxExponentField) return x;
-    if (x.significand() == 0) return detail::Zero(x.signBit());
-    return detail::RoundPack(x.signBit(), x.exponentField(), detail::u128{x.significand()} << 64);
 }
 
 std::string ExponentForm(bool negative, DecimalScaled scaled, int width) {
@@ -106,7 +96,9 @@ std::string DigitString(Extended y, int n) {
 std::string FormatFixed(Extended x, int width, int decimals) {
     const int w = std::min(width, kMaxWidth);
     const int q = std::clamp(decimals, 0, kMaxDecimals);
-    x = Canonical(x);
+    // An unnormal still has a well-defined value, the same significand at
+    // the same scale: the arithmetic below needs it as an ordinary operand.
+    x = x.canonical();
     if (!x.isFinite()) return PadLeft(NonFiniteText(x), w);
 
     const bool negative = x.signBit();

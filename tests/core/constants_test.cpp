@@ -49,7 +49,7 @@ TEST(Constants, AreTheNearestExtendedValues) {
 
     const std::pair<Extended, const char*> decimals[] = {
         {kTenToMinus12, "1e-12"}, {kTenToMinus9, "1e-9"}, {kTenToMinus6, "1e-6"},
-        {kTenToMinus3, "1e-3"},   {kOneTenth, "0.1"},     {kFormTerm, "0.44"},
+        {kTenToMinus3, "1e-3"},   {kOneTenth, "0.1"},     {kCoilEndCorrection, "0.44"},
     };
     for (const auto& [constant, text] : decimals) {
         EXPECT_TRUE(SameBits(constant, NearestTo(text))) << text << ": " << BitsText(constant);

@@ -17,7 +17,7 @@ TEST(PreconditionsDeathTest, AreAssertedInDebugBuilds) {
     EXPECT_DEATH((void)DigitString(one, kMaxDigitPosition + 1), "positions 0 to 255");
     EXPECT_DEATH((void)ScaleByPowerOfTen(-one, 3), "non-negative");
     EXPECT_DEATH((void)detail::RoundPack(false, Extended::kExponentBias, 0), "non-zero significand");
-    EXPECT_DEATH((void)detail::RoundPackNormalised(false, Extended::kExponentBias, 1, 0), "leading bit");
+    EXPECT_DEATH((void)detail::RoundPackNormalised({false, Extended::kExponentBias, 1, 0}), "leading bit");
     EXPECT_DEATH((void)detail::Divide128By64(5, 0, 5), "high < divisor");
     EXPECT_DEATH((void)detail::Divide128By64(1, 0, 0), "high < divisor");
 }

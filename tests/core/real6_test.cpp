@@ -127,7 +127,7 @@ std::string OutcomeOf(F f) {
 // The search's shortcut for a value that is stored only to be loaded again:
 // the same bits as the store and the load, the same fault, at every edge of
 // the range and for the encodings a store refuses or flushes.
-TEST(Real6RoundThrough, IsAStoreAndALoad) {
+TEST(Real6Rounded, IsAStoreAndALoad) {
     std::vector<Extended> values;
     for (const StoreCase& c : kStoreCases) values.push_back(c.input);
     for (const Extended x : kOverflowing) values.push_back(x);
@@ -148,8 +148,7 @@ TEST(Real6RoundThrough, IsAStoreAndALoad) {
         values.push_back(Make((rng() & 1) != 0, e, sig));
     }
     for (const Extended x : values) {
-        ASSERT_EQ(OutcomeOf([x] { return detail::RoundThroughReal6(x); }),
-                  OutcomeOf([x] { return Real6::store(x).load(); }))
+        ASSERT_EQ(OutcomeOf([x] { return Real6::rounded(x); }), OutcomeOf([x] { return Real6::store(x).load(); }))
             << BitsText(x);
     }
 }

@@ -24,6 +24,11 @@ Rules:
   - the core stands alone: it includes only the standard library and its
     own headers ("core/..."), never Qt, the windows, the command line or the
     web page;
+  - the arithmetic's insides stay inside: only the headers of
+    core/arithmetic/ listed in PUBLIC_ARITHMETIC_HEADERS are its interface;
+    any other header there (extended_internal.h, uint128.h,
+    compiler_support.h, and whatever is added) is included by files of
+    core/arithmetic/ only, and never by a public header;
   - a character taken out of a string is not widened straight to an integer
     type (`static_cast<int>(text[i])`, `(int)text[i]`): bytes go through
     unsigned char first. The vector test built with the opposite signedness
@@ -73,6 +78,35 @@ def include_finding(line):
     if quote == "<" and STANDARD_HEADER.match(header):
         return None
     return "include from outside the core and the standard library"
+
+
+# The interface of core/arithmetic/ to the rest of the core. A new header
+# there is internal until it is listed here.
+PUBLIC_ARITHMETIC_HEADERS = {
+    "arithmetic_environment.h",
+    "arithmetic_fault.h",
+    "constants.h",
+    "extended.h",
+    "extended_block.h",
+    "real6.h",
+}
+ARITHMETIC_HEADER = re.compile(r"^core/arithmetic/([^/]+\.h)$")
+
+
+def internal_include_finding(relative_path, line):
+    """An internal header of core/arithmetic/ included from outside it, or
+    from one of its public headers."""
+    found = INCLUDE.match(line)
+    if not found:
+        return None
+    header = ARITHMETIC_HEADER.match(found.group(2))
+    if not header or header.group(1) in PUBLIC_ARITHMETIC_HEADERS:
+        return None
+    inside = relative_path.parts[0] == "arithmetic" and len(relative_path.parts) == 2
+    if inside and relative_path.name not in PUBLIC_ARITHMETIC_HEADERS:
+        return None
+    where = "a public header" if inside else "outside core/arithmetic/"
+    return f"internal header of the arithmetic included from {where}"
 
 
 # printf-family conversions of floating values, in the original text (the
@@ -128,9 +162,9 @@ def check(core_dir):
                 if re.search(pattern, line):
                     findings.append(f"{path.relative_to(core_dir)}:{number}: {name}: {original.split(chr(10))[number - 1].strip()}")
         for number, line in enumerate(original.split("\n"), 1):
-            reason = include_finding(line)
-            if reason:
-                findings.append(f"{path.relative_to(core_dir)}:{number}: {reason}: {line.strip()}")
+            for reason in (include_finding(line), internal_include_finding(path.relative_to(core_dir), line)):
+                if reason:
+                    findings.append(f"{path.relative_to(core_dir)}:{number}: {reason}: {line.strip()}")
             if PRINTF_FLOAT.search(line) and code_lines[number - 1].strip():
                 findings.append(f"{path.relative_to(core_dir)}:{number}: printf of a floating value: {line.strip()}")
     return findings, len(files)
