@@ -33,16 +33,16 @@ PLANTED_FAULTS = (
     (
         "a store that rounds ties to even in place of away from zero",
         "core/arithmetic/real6.cpp",
-        "if ((u.significand >> (kDroppedBits - 1)) & 1) {",
-        "if (((u.significand >> (kDroppedBits - 1)) & 1) &&"
-        " ((u.significand & ((std::uint64_t{1} << (kDroppedBits - 1)) - 1)) != 0 || (kept & 1))) {",
+        "std::uint64_t kept = significand + kFirstDropped;",
+        "std::uint64_t kept = significand + ((significand & kDroppedMask) == kFirstDropped &&"
+        " (significand & (kDroppedMask + 1)) == 0 ? 0 : kFirstDropped);",
     ),
     (
-        "a turns search that stops one step early (the turns of the trial length before)",
+        "a turns search that stops one step early (the step before the one that fills its length)",
         "core/calculators/coil.cpp",
-        "if (AtLeast(arithmetic.filledLength(turns), lengths[step])) break;",
-        "if (AtLeast(arithmetic.filledLength(turns), lengths[step])) {"
-        " if (step > 0) turns = arithmetic.storedTurns(lengths[step - 1]); break; }",
+        "if (AtLeast(filled[i], lengths[i])) return i;",
+        "if (i + 1 < n && AtLeast(filled[i + 1], lengths[i + 1])) return i;"
+        " if (AtLeast(filled[i], lengths[i])) return i;",
     ),
     (
         "a format that drops the fifth decimal's carry (a 9 rounded up becomes 0, the digit before stays)",
