@@ -10,10 +10,10 @@ The seed is printed first; --seed N (or LCCALC_MODEL_SEED=N) draws the same
 lines again. Exit 0 when all answers agree, 1 on a difference, naming the
 first differing line with its input, the model's answer and the program's.
 
-Lines that are calculator lines (a known name, the right number of fields)
-are compared exactly. The few other lines are compared only by their
-'error<TAB>' start: their reasons are the command line's own wording, not
-arithmetic.
+Every answer is compared exactly, the reasons of invalid and error lines
+too: the model finds which field is refused and why, and words it as the
+command line does. With an odd seed the first line has a UTF-8 byte-order
+mark before it, which the answer must not see.
 """
 import argparse
 import multiprocessing
@@ -24,7 +24,7 @@ import subprocess
 import sys
 import time
 
-from model_calculators import answer, split_line
+from model_calculators import answer
 from vector_texts import SplitMix64, exact_decimal, line, number_text
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -73,7 +73,7 @@ def long_mantissa_text(rng):
 
 def malformed_text(rng, good):
     """A well-formed text broken in one place."""
-    breakers = (" ", ",", ".", "x", "e", "+", "-", "\u00a0", "ж")
+    breakers = (" ", ",", ".", "x", "e", "+", "-", "\u00a0", "ж", "\udcff", "\u200b", '"', "\x7f")
     at = rng.between(0, len(good))
     return good[:at] + rng.pick(breakers) + good[at:]
 
@@ -142,6 +142,12 @@ def broken_line(rng):
             "",
             "x\t1\t2",
             " " + name + "\t1\t2",
+            " " + name.upper() + " \t1\t2",
+            name + " 1 2",
+            "\t1\t2",
+            name + "\udcc3\t1\t2",
+            name * 3 + "\t1\t2",
+            name + "\t1\r",
         )
     )
 
@@ -164,10 +170,13 @@ def draw_lines(seed, count):
 
 
 def model_answers(lines, jobs):
+    if not lines:
+        return []
+    first = answer(lines[0], first=True)
     if jobs <= 1:
-        return [answer(l) for l in lines]
+        return [first] + [answer(l) for l in lines[1:]]
     with multiprocessing.Pool(jobs) as pool:
-        return pool.map(answer, lines, chunksize=200)
+        return [first] + pool.map(answer, lines[1:], chunksize=200)
 
 
 def program_answers(cli, lines):
@@ -179,15 +188,9 @@ def program_answers(cli, lines):
     return got[:-1]
 
 
-def agrees(input_line, model, program):
-    if split_line(input_line) is None:
-        return program.startswith("error\t")
-    return model == program
-
-
 def differences(lines, model, program):
     """The 0-based indices of the lines whose answers differ."""
-    found = [i for i, (l, m, p) in enumerate(zip(lines, model, program)) if not agrees(l, m, p)]
+    found = [i for i, (m, p) in enumerate(zip(model, program)) if m != p]
     if len(program) != len(lines):
         found.append(min(len(program), len(lines)))
     return found
@@ -226,6 +229,8 @@ def main():
 
     began = time.monotonic()
     lines = (reference_lines() if args.with_reference_vectors else []) + draw_lines(seed, args.lines)
+    if seed & 1 and lines:
+        lines[0] = "\ufeff" + lines[0]
     program = program_answers(args.cli, lines)
     program_time = time.monotonic() - began
     model = model_answers(lines, args.jobs)

@@ -35,8 +35,11 @@ What the lines cover:
     of positive stored values or l / D + 0.44 > 0.44, so no vector can show
     it; the core tests cover that kind in the arithmetic itself;
   - result texts cut at 70 characters, and results in exponent form;
-  - inputs that are not accepted, lines that are not well-formed batch
-    lines, Cyrillic letters and bytes that are not UTF-8, a CR LF line end;
+  - inputs that are not accepted, answered with the field refused and why
+    (empty, a character not accepted, ends too early, not greater than 0,
+    below the smallest value held), lines that are not well-formed batch
+    lines with their reasons, Cyrillic letters and bytes that are not
+    UTF-8, a CR LF line end;
   - a few hundred ordinary inputs from a fixed pseudo-random sequence
     (splitmix64, seed below, numbers written with integer arithmetic only),
     so the same script writes the same lines with any Python 3.

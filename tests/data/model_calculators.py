@@ -1,5 +1,8 @@
 """An exact model of the five calculators, their frame and ComposeResult, and
 of one lccalc-cli --batch line, on model_extended and model_number_text.
+An invalid answer names the field refused and why, as found here from the
+parse and the stores; model_batch_wording only puts that into the command
+line's words.
 
 Every operation below is one extended operation; store() marks the points
 where a value becomes a Real6, and the next step starts from the stored
@@ -18,6 +21,7 @@ from model_extended import (
     store,
     sub,
 )
+import model_batch_wording as wording
 from model_number_text import format_fixed, parse_real
 
 
@@ -62,7 +66,14 @@ RESULT_LIMIT = 70
 
 
 class Invalid(Exception):
-    """Input that is not accepted."""
+    """Input that is not accepted: the field (from 0) that the batch answer
+    names, and why: 'empty', 'ends too early', 'character not accepted' (at
+    the error position, counted from 1), 'not greater than 0' or 'below the
+    smallest value' (a positive text that the store turned into 0)."""
+
+    def __init__(self, field, kind, text="", position=0):
+        super().__init__(field, kind)
+        self.field, self.kind, self.text, self.position = field, kind, text, position
 
 
 def compose_result(prefix, value, suffix):
@@ -71,18 +82,29 @@ def compose_result(prefix, value, suffix):
 
 def parse_and_store(texts, positive):
     """The frame's first two steps: every field parsed and stored in order
-    (a fault ends the run at once), then the tests on the stored values."""
-    values, well_formed = [], True
+    (a fault ends the run at once), then the tests on the stored values.
+
+    The tests have no order of their own, so any failing field explains the
+    Invalid outcome; the batch answer names the first one in field order,
+    and for a field whose text is not well formed, the text rather than its
+    value. The error position tells the three ways a text fails: no
+    characters at all, a position past the end (the text stops where more
+    must follow), or the first character that is not accepted."""
+    fields = []
     for text in texts:
         value, position = parse_real(text)
-        values.append(store(value))
-        well_formed = well_formed and position == 0
-    if not well_formed:
-        raise Invalid()
-    for value, must_be_positive in zip(values, positive):
-        if must_be_positive and compare(value, ZERO) <= 0:
-            raise Invalid()
-    return values
+        fields.append((text, value, position, store(value)))
+    for index, ((text, value, position, stored), must_be_positive) in enumerate(zip(fields, positive)):
+        if position != 0:
+            if text == "":
+                raise Invalid(index, "empty")
+            if position > len(text):
+                raise Invalid(index, "ends too early")
+            raise Invalid(index, "character not accepted", text, position)
+        if must_be_positive and compare(stored, ZERO) <= 0:
+            flushed = compare(value, ZERO) > 0
+            raise Invalid(index, "below the smallest value" if flushed else "not greater than 0")
+    return [stored for _, _, _, stored in fields]
 
 
 def reciprocal_term(frequency):
@@ -177,38 +199,57 @@ def run(name, texts):
     """The batch answer of a calculator run, without the line framing."""
     try:
         return "result\t" + CALCULATORS[name](*texts)
-    except Invalid:
-        return "invalid"
+    except Invalid as refused:
+        return "invalid\t" + wording.refused_field(name, refused.field, refused.kind, refused.text, refused.position)
     except Fault as fault:
         return "fault\t" + fault.kind
 
 
-def split_line(line):
-    """(name, field texts) of a well-formed calculator line, else None. A
-    line is the input line without its newline; one CR at its end is not
-    part of it, as lccalc-cli reads lines."""
+def without_line_end(line, first=False):
+    """The line as lccalc-cli reads it: one CR at its end is not part of
+    it, nor a UTF-8 byte-order mark before the first line."""
     if line.endswith("\r"):
         line = line[:-1]
+    if first and line.startswith("\ufeff"):
+        line = line[1:]
+    return line
+
+
+def split_line(line):
+    """(name, field texts) of a well-formed calculator line (already
+    without_line_end), else None."""
     parts = line.split("\t")
     if parts[0] in FIELD_COUNTS and len(parts) - 1 == FIELD_COUNTS[parts[0]]:
         return parts[0], parts[1:]
     return None
 
 
+def likely_calculator(name):
+    """The calculator that blanks around the name or capitals hid, else
+    None."""
+    stripped = name.strip(" ")
+    lower = "".join(chr(ord(c) + 32) if "A" <= c <= "Z" else c for c in stripped)
+    return lower if stripped and lower in FIELD_COUNTS else None
+
+
 def error_reason(line):
-    """The reason lccalc-cli gives for a line that is not a calculator line.
-    This is the command line's framing, not arithmetic; a comparison with the
-    program matches error lines only by their 'error<TAB>' start."""
-    if line.endswith("\r"):
-        line = line[:-1]
-    parts = line.split("\t")
-    if parts[0] not in FIELD_COUNTS:
-        return "unknown calculator"
-    return f"{parts[0]} takes {FIELD_COUNTS[parts[0]]} fields, got {len(parts) - 1}"
+    """The reason lccalc-cli gives for a line (without_line_end) that is not
+    a calculator line: it is empty, has no TAB, names no calculator, or has
+    the wrong number of fields."""
+    name = line.split("\t", 1)[0]
+    if name in FIELD_COUNTS:
+        return wording.WRONG_FIELD_COUNT.format(name=name, wanted=FIELD_COUNTS[name], given=line.count("\t"))
+    if line == "":
+        return wording.EMPTY_LINE
+    if "\t" not in line:
+        return wording.NO_TAB
+    return wording.unknown_calculator(name, likely_calculator(name))
 
 
-def answer(line):
-    """The full answer line (without newline) for one input line."""
+def answer(line, first=False):
+    """The full answer line (without newline) for one input line; first for
+    the input's first line."""
+    line = without_line_end(line, first)
     split = split_line(line)
     if split is None:
         return "error\t" + error_reason(line)

@@ -212,11 +212,26 @@ class CalculatorTest(unittest.TestCase):
             # D = 15.625, l = 8.75, N = 1: 15.625 * 0.001 / 1 = 1/64, half-way, up
             ("coil-inductance\t8.75\t15.625\t1", "result\tИндуктивность катушки: 0.01563 микрогенри"),
             ("coil-turns\t10\t100\t5.6\t5.6", "result\tКоличество витков катушки: 10.00000"),
-            ("inductance\t0\t0", "invalid"),
-            ("inductance\t1e-40\t1", "invalid"),
+            # Both fields fail; the first in field order is named.
+            ("inductance\t0\t0", "invalid\tfield 1, frequency[kHz]: must be greater than 0"),
+            # 1e-40 < 2^-128: a positive text that the store turns into 0.
+            (
+                "inductance\t1e-40\t1",
+                "invalid\tfield 1, frequency[kHz]: below the smallest value held (about 2.9e-39), so 0;"
+                " must be greater than 0",
+            ),
+            # The text fails before its value: "-5x" is not "not greater than 0".
+            ("frequency\t1\t-5x", 'invalid\tfield 2, inductance[µH]: character 3, "x", is not accepted here'),
             ("inductance\t1e39\tx", "fault\tOverflow"),
             ("inductance\tx\t1e39", "fault\tOverflow"),
-            ("coil-turns\t10\t10\t0.5\tx", "invalid"),
+            ("coil-turns\t10\t10\t0.5\tx", 'invalid\tfield 4, pitch[mm]: character 1, "x", is not accepted here'),
+            # The pitch need not be positive; the wire must be.
+            ("coil-turns\t10\t10\t-1\t-1", "invalid\tfield 3, wire-diameter[mm]: must be greater than 0"),
+            ("coil-inductance\t1\t1\t", "invalid\tfield 3, turns: empty"),
+            ("coil-inductance\t1\t1\t  ", "invalid\tfield 3, turns: ends too early (after a sign, '.', 'e' or"
+             " the exponent's sign)"),
+            ("coil-inductance\t1\t1\t1e+", "invalid\tfield 3, turns: ends too early (after a sign, '.', 'e' or"
+             " the exponent's sign)"),
             ("coil-turns\t10\t10\t1e38\t0", "fault\tOverflow"),
             ("coil-turns\t1e38\t1e-20\t1\t1", "fault\tOverflow"),
             ("coil-turns\t1e-7\t1e-7\t1e-6\t0", "fault\tInvalidOperation"),
@@ -225,6 +240,48 @@ class CalculatorTest(unittest.TestCase):
         )
         for line, expected in cases:
             self.assertEqual(calc.answer(line), expected, line)
+
+    def test_lines_that_are_not_calculator_lines(self):
+        # The reasons in the command line's words (cli/cli_texts.cpp).
+        cases = (
+            ("", "error\tempty line"),
+            ("\r", "error\tempty line"),
+            ("capacitance 1 2", "error\tno TAB in the line: fields are TAB-separated"),
+            ("inductance", "error\tinductance takes 2 fields, got 0"),
+            ("coil-turns\t1\t2\t3\r", "error\tcoil-turns takes 4 fields, got 3"),
+            (" Coil-Turns \t1\t2\t3\t4", 'error\tunknown calculator " Coil-Turns " (did you mean coil-turns?)'),
+            ("\t1\t2", 'error\tunknown calculator ""'),
+            # Only ASCII capitals are lowered: the Cyrillic one stays and names nothing.
+            ("INDUCTANCE\u0421\t1\t2", 'error\tunknown calculator "INDUCTANCE\u0421"'),
+        )
+        for line, expected in cases:
+            self.assertEqual(calc.answer(line), expected, repr(line))
+
+    def test_a_byte_order_mark_only_before_the_first_line(self):
+        line = "\ufeffinductance\t1000\t100"
+        self.assertEqual(calc.answer(line, first=True), calc.answer(line[1:]))
+        self.assertEqual(calc.answer(line), 'error\tunknown calculator "\\u{FEFF}inductance"')
+
+    def test_the_refused_character_quoted(self):
+        # A byte that is not UTF-8, a quote, a control character, a
+        # no-break space: each shown so that it reads on a terminal.
+        cases = (
+            ("1\udcff", '"\\xFF"'),
+            ('1"', '"\\""'),
+            ("1\x01", '"\\x01"'),
+            ("1\u00a0", '"\\u{00A0}"'),
+            ("1ж", '"ж"'),
+        )
+        for text, shown in cases:
+            self.assertEqual(
+                calc.answer(f"coil-inductance\t1\t1\t{text}"),
+                f"invalid\tfield 3, turns: character 2, {shown}, is not accepted here",
+                repr(text),
+            )
+
+    def test_a_long_name_is_cut_at_40_characters(self):
+        name = "abcdefghij" * 5
+        self.assertEqual(calc.answer(name + "\t1\t2"), f'error\tunknown calculator "{name[:40]}"…')
 
     def test_pitch_below_the_wire_is_the_wire(self):
         same = {calc.answer(f"coil-turns\t10\t10\t0.5\t{p}") for p in ("0", "-3", "0.4", "0.5")}
