@@ -374,7 +374,14 @@ class Accessibility:
     program's windows, read by role and name, and the events it sends."""
 
     def __init__(self, launcher=BUS_LAUNCHER, answers=None, timeout=15.0):
-        self.launcher = subprocess.Popen(launcher, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The bus's socket goes into the runtime folder, or into one under
+        # the home folder that every test running at the same time would
+        # share: a folder of its own. The program and this driver find the
+        # bus through the session bus.
+        self.runtime_dir = tempfile.TemporaryDirectory()
+        os.chmod(self.runtime_dir.name, 0o700)
+        self.launcher = subprocess.Popen(launcher, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                         env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir.name))
         try:
             import gi  # noqa: E402 (only where the bus runs)
             gi.require_version("Atspi", "2.0")
@@ -393,6 +400,7 @@ class Accessibility:
     def _stop_launcher(self):
         self.launcher.terminate()
         self.launcher.wait()
+        self.runtime_dir.cleanup()
 
     def _bus_answers(self):
         try:
