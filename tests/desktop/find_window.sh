@@ -36,7 +36,8 @@ running() {
   [[ -n $state && $state != Z && $state != X ]]
 }
 
-deadline=$(($(date +%s%N) + $(awk -v s="$timeout" 'BEGIN {printf "%d", s * 1e9}')))
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+deadline=$(($(now_ms) + $(awk -v s="$timeout" 'BEGIN {printf "%.0f", s * 1000}')))
 while :; do
   id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
   [[ -n $id ]] && { echo "$id"; exit 0; }
@@ -44,6 +45,6 @@ while :; do
     echo "find_window: process $pid ended without showing a window '$title'" >&2
     exit 1
   fi
-  (($(date +%s%N) < deadline)) || { echo "find_window: no window '$title' within $timeout s" >&2; exit 1; }
+  (($(now_ms) < deadline)) || { echo "find_window: no window '$title' within $timeout s" >&2; exit 1; }
   sleep 0.1
 done

@@ -240,7 +240,10 @@ class Program:
             self.stderr_file = open(output, "ab")
             stdout = stderr = self.stderr_file
         self.started = time.monotonic()
-        self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr, env=env)
+        # A session of its own, so that a command that builds the program
+        # first can be ended with everything it started.
+        self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr, env=env,
+                                        start_new_session=True)
 
     def stderr(self):
         if self.output is not None:
@@ -262,14 +265,16 @@ class Program:
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+            self.end_quietly()
             raise Failure(f"the program did not end within {timeout} s; its output:\n{self.last_output()}")
 
     def end_quietly(self):
-        if self.running():
-            self.process.kill()
-            self.process.wait()
+        """Ends the process and whatever it started and left running."""
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.process.wait()
 
     def __enter__(self):
         return self
@@ -475,10 +480,10 @@ class Accessibility:
                 if self.role_is(node, *roles) and (node.get_name() or "").strip() == name
                 and (description is None or node.get_description() == description)]
 
-    def control(self, caption, roles, name, description=None):
+    def control(self, caption, roles, name, description=None, timeout=15.0):
         """The one control of window `caption` with that role, name and, where given, description."""
         what = f"{' or '.join(roles).lower()} {name!r} in {caption!r}"
-        found = wait_for(what, lambda: self.controls(caption, roles, name, description))
+        found = wait_for(what, lambda: self.controls(caption, roles, name, description), timeout)
         if len(found) > 1:
             raise Failure(f"{len(found)} controls are {what}")
         return found[0]
