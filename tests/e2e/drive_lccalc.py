@@ -116,16 +116,21 @@ class X11Desktop:
 
     name = "X11"
 
-    def windows_named(self, title):
-        out = run("xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$", check=False)
-        return [int(w) for w in out.split()]
-
-    def window_named(self, title, timeout=15.0, program=None):
-        """Waits for a shown window captioned `title`; gives up early once `program` has ended."""
+    @staticmethod
+    def _find_window(title, timeout, program=None):
         command = [FIND_WINDOW, "--timeout", str(timeout), title]
         if program is not None:
             command[1:1] = ["--while-running", str(program.process.pid)]
-        done = subprocess.run(command, capture_output=True, text=True)
+        return subprocess.run(command, capture_output=True, text=True)
+
+    def windows_named(self, title):
+        """The shown window captioned `title`, if there is one, in a list."""
+        done = self._find_window(title, 0)
+        return [int(done.stdout.split()[0])] if done.returncode == 0 else []
+
+    def window_named(self, title, timeout=15.0, program=None):
+        """Waits for a shown window captioned `title`; gives up early once `program` has ended."""
+        done = self._find_window(title, timeout, program)
         if done.returncode != 0:
             raise Failure(done.stderr.strip() or f"no window {title!r}")
         return int(done.stdout.split()[0])
