@@ -156,8 +156,20 @@ class X11Desktop:
         return int(out) if out.isdigit() else None
 
     def activate(self, window):
-        run("xdotool", "windowactivate", "--sync", str(window))
-        wait_for(f"window {window:#x} to become active", lambda: self.active_window() == window)
+        # Asked again each second until it holds: when a box closes, the
+        # program gives the activation back to the window it had before,
+        # which on a loaded machine can come after this request.
+        asked = [0.0]
+
+        def active():
+            if self.active_window() == window:
+                return True
+            if time.monotonic() - asked[0] >= 1.0:
+                run("xdotool", "windowactivate", str(window))
+                asked[0] = time.monotonic()
+            return False
+
+        wait_for(f"window {window:#x} to become active", active)
 
     def _frame_of(self, window):
         """The window manager's frame around a top-level window (the window itself without one)."""
@@ -221,6 +233,10 @@ def pixel(shot, x, y):
 
 # ------------------------------------------------------------- the program
 
+# How the warnings of Qt's accessibility bridge begin.
+BRIDGE_WARNING = "QSpiApplication::"
+
+
 class Program:
     """The lccalc process (or the command that starts it), its standard
     error kept in a file; with `output`, its standard output and error go
@@ -251,10 +267,15 @@ class Program:
                                         start_new_session=True)
 
     def stderr(self):
+        """What the program wrote on standard error, but for the warnings of
+        Qt's accessibility bridge, which the tests turn on: on a loaded
+        machine the screen reader's registry can answer later than the
+        bridge waits for it, and the bridge says so."""
         if self.output is not None:
             raise Failure(f"the program's standard error went to {self.output}")
         self.stderr_file.seek(0)
-        return self.stderr_file.read().decode("utf-8", "replace")
+        text = self.stderr_file.read().decode("utf-8", "replace")
+        return "".join(line for line in text.splitlines(keepends=True) if not line.startswith(BRIDGE_WARNING))
 
     def last_output(self):
         """Its standard error, or the end of the file its output went to: for messages."""
@@ -353,8 +374,11 @@ def fill_fields(desk, bus, window, calc, texts):
         click_control(desk, bus, window, calc.caption, FIELD, name)
         desk.key("ctrl+a", "BackSpace")
         desk.type_text(text)
-        wait_for(f"the field {name!r} of {calc.caption!r} to show {text!r}",
-                 lambda: bus.field_text(calc.caption, name) == text)
+        try:
+            wait_for(f"the field {name!r} of {calc.caption!r} to show {text!r}",
+                     lambda: bus.field_text(calc.caption, name) == text)
+        except Failure as failure:
+            raise Failure(f"{failure}; it shows {bus.field_text(calc.caption, name)!r}") from None
 
 
 def leave_by_exit_button(desk, bus, main):
@@ -362,12 +386,18 @@ def leave_by_exit_button(desk, bus, main):
     click_control(desk, bus, main, MAIN_CAPTION, BUTTON, EXIT_BUTTON)
 
 
-def dismiss_box(desk):
-    """Waits for a box captioned with the application title and dismisses it with Enter."""
+def dismiss_box(desk, back_to=None):
+    """Waits for a box captioned with the application title and dismisses it
+    with Enter; then, with `back_to`, waits until that window, which had the
+    activation before the box, has it again (the program hands it back a
+    little after the box has gone, and a click meanwhile could land on a
+    window that is about to be raised)."""
     box = desk.window_named(APPLICATION_TITLE)
     wait_for("the box to become active", lambda: desk.active_window() == box)
     desk.key("Return")
     wait_for("the box to go", lambda: not desk.windows_named(APPLICATION_TITLE))
+    if back_to is not None:
+        wait_for("the activation back where it was before the box", lambda: desk.active_window() == back_to)
     return box
 
 
@@ -589,7 +619,7 @@ def scenario_calculators(desk, bus, start):
             if INVALID_INPUT not in texts:
                 raise Failure(f"the box shows {texts!r}, not {INVALID_INPUT!r}")
             box_role = bus.expect_window_role(APPLICATION_TITLE, "DIALOG", "ALERT")
-            dismiss_box(desk)
+            dismiss_box(desk, back_to=window)
             if not desk.is_viewable(window) or not program.running():
                 raise Failure(f"{calc.caption!r} is gone after the box")
             print(f"  {calc.caption}: abc -> box {INVALID_INPUT!r} (role {box_role!r}), dismissed (box {box:#x})")
