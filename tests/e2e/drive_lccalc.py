@@ -355,12 +355,17 @@ def click_control(desk, bus, window, caption, roles, name, description=None):
 
 
 def show_calculator(desk, bus, main, calc):
-    """Clicks the calculator's speed button and waits until its window is shown and active."""
+    """Clicks the calculator's speed button and waits until its window is
+    shown and active, on the desktop and in the program itself (which
+    announces it on the accessibility bus): a program that has yet to take
+    the activation could take it back from the next window activated."""
     desk.activate(main)
+    mark = bus.mark()
     click_control(desk, bus, main, MAIN_CAPTION, BUTTON, calc.speed_button, calc.hint)
     window = desk.window_named(calc.caption)
     wait_for(f"{calc.caption!r} to be viewable", lambda: desk.is_viewable(window))
     wait_for(f"{calc.caption!r} to become active", lambda: desk.active_window() == window)
+    wait_for(f"{calc.caption!r} to be announced active", lambda: bus.heard_since(mark, ACTIVATE, calc.caption))
     return window
 
 
@@ -405,8 +410,9 @@ def dismiss_box(desk, back_to=None):
 
 BUS_LAUNCHER = ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]
 NAME_CHANGE = "object:property-change:accessible-name"
+ACTIVATE = "window:activate"
 # What a screen reader listens to while the windows are used.
-HEARD_EVENTS = [NAME_CHANGE, "window:activate", "window:create"]
+HEARD_EVENTS = [NAME_CHANGE, ACTIVATE, "window:create"]
 
 
 class Accessibility:
@@ -546,6 +552,16 @@ class Accessibility:
         if not self.role_is(node, *roles):
             raise Failure(f"{caption!r} has the role {self.role_of(node)!r}, not {' or '.join(roles).lower()}")
         return self.role_of(node)
+
+    def mark(self):
+        """A mark in the events heard so far, for heard_since."""
+        self.pump()
+        return len(self.heard)
+
+    def heard_since(self, mark, kind, name):
+        """The events of that kind from a source of that name heard since the mark."""
+        self.pump()
+        return [(kind_, role, text) for kind_, role, text in self.heard[mark:] if kind_ == kind and text == name]
 
     def heard_so_far(self):
         self.pump()
