@@ -2,9 +2,10 @@
 # Tries the README's two commands the way a new user would, in a fresh
 # minimal Debian root (debootstrap's minbase variant, made by mmdebstrap):
 #
-#   1. the run command, on a display: the main window must show, and close
-#      with exit status 0 when the window manager closes it (Alt+F4);
-#      started once more (now built), "Выход" must end it with status 0;
+#   1. the run command, on an X desktop of its own, driven by the end-to-end
+#      driver's scenarios (tests/e2e/drive_lccalc.py): the main window must
+#      show, and close with exit status 0 on Alt+F4 (alt-f4); started once
+#      more (now built), "Выход" must end it with status 0 (exit-button);
 #   2. the test command must pass;
 #   3. the sanitize configuration (AddressSanitizer + UBSan) must pass.
 #
@@ -26,7 +27,9 @@
 #   LCCALC_ROOT_STEPS   which of "run test sanitize" to do (default: all)
 #   LCCALC_JOBS         parallel jobs of the builds and ctest (default: nproc)
 #
-# Needs on the host: mmdebstrap, zstd, git, Xvfb, openbox, xdotool, unshare.
+# Needs on the host: mmdebstrap, zstd, git, unshare, and what the end-to-end
+# tests need (Xvfb, openbox, xdotool, dbus-run-session, the accessibility
+# bus and Python's bindings to it).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -49,7 +52,7 @@ case "$release" in
   13) suite=trixie ;;
 esac
 ((EUID == 0)) || { echo "debian-root: needs root (chroot and mounts)" >&2; exit 1; }
-for tool in mmdebstrap zstd git Xvfb openbox xdotool unshare; do
+for tool in mmdebstrap zstd git unshare Xvfb openbox xdotool dbus-run-session; do
   command -v "$tool" >/dev/null ||
     { echo "debian-root: $tool is missing (scripts/setup.sh full installs it)" >&2; exit 1; }
 done
@@ -91,10 +94,8 @@ logs=${LCCALC_ROOT_LOGS:-$repo/build/debian-$release}
 mkdir -p "$logs"
 rm -f "$logs"/*.log
 mounted=()
-pids=()
 cleanup() {
   local status=$? pid link
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   # What the tests left running inside the root (a session bus, say) would
   # keep its mounts busy.
   for link in /proc/[0-9]*/root; do
@@ -138,71 +139,46 @@ mount_in /proc -t proc proc
 mount_in /sys -t sysfs sysfs
 mount_in /dev --rbind /dev
 mount_in /tmp -t tmpfs tmpfs
+# The desktop's sockets (the X display's, the session bus's, the
+# accessibility bus's) are made on this side, under /tmp, and programs find
+# them by their paths. In this mount namespace this side's /tmp is the
+# root's, so that each path means the same on both sides.
+mount --bind "$root/tmp" /tmp
+mounted+=(/tmp)
 
 # Runs a command line in the project's folder inside the root, as root, with
-# the environment of a plain login.
-in_root() {
+# the environment of a plain login and the VARIABLE=VALUE pairs given.
+in_root() {  # in_root COMMAND_LINE [VARIABLE=VALUE...]
+  local command=$1
+  shift
   chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LCCALC_JOBS="$jobs" ${DISPLAY:+DISPLAY=$DISPLAY} "${root_env[@]}" \
-    bash -c "cd /root/lccalc && $1"
+    LCCALC_JOBS="$jobs" ${root_env[@]+"${root_env[@]}"} "$@" bash -c "cd /root/lccalc && $command"
 }
 
-# A display on the host, which the root's programs reach through X's
-# abstract socket (the network is shared, the file system is not).
-start_display() {
-  local number
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    number=$(head -1 "$work/display" 2>/dev/null || true)
-    [[ $number =~ ^[0-9]+$ ]] && break
-    sleep 0.1
+# in_root on the desktop that the end-to-end driver runs on: with the
+# variables that lead a program to its display, its session bus (and through
+# it to the accessibility bus) and its runtime folder, and those that the
+# driver sets for Qt.
+on_desktop_in_root() {  # on_desktop_in_root COMMAND_LINE
+  local passed=() name
+  for name in DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON; do
+    [[ -z ${!name:-} ]] || passed+=("$name=${!name}")
   done
-  [[ $number =~ ^[0-9]+$ ]] || { echo "debian-root: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  export DISPLAY=:$number
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
+  in_root "$1" "${passed[@]}"
 }
+export -f in_root on_desktop_in_root
+export root jobs
 
-# Waits until the main window is shown while PID runs; prints its id.
-main_window() {
-  local pid=$1 limit=$2 id=""
-  for _ in $(seq $((limit * 2))); do
-    id=$(xdotool search --onlyvisible --name 'Расчет контуров' 2>/dev/null | head -1 || true)
-    [[ -n $id ]] && { echo "$id"; return 0; }
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.5
-  done
-  return 1
-}
-
-# Starts COMMAND in the root, waits for the window, closes it with ACTION
-# ("alt-f4" or "exit-button"); checks exit status 0.
-run_and_close() {
-  local command=$1 action=$2 log=$3 begin window pid status
-  begin=$(date +%s.%N)
-  in_root "$command" >"$log" 2>&1 &
-  pid=$!
-  if ! window=$(main_window "$pid" 3600); then
-    echo "debian-root: the main window was not shown; the command's output:" >&2
-    tail -40 "$log" >&2
-    return 1
-  fi
-  say "the window after $(printf '%.1f' "$(echo "$(date +%s.%N) - $begin" | bc)") s"
-  sleep 1
-  case "$action" in
-    alt-f4)
-      xdotool windowactivate --sync "$window" key alt+F4 ;;
-    exit-button)
-      # "Выход": 328 x 30 at (9, 189) in the panel at (9, 9).
-      xdotool mousemove --window "$window" 182 213 click 1 ;;
-  esac
-  status=0
-  timeout 60 tail --pid="$pid" -f /dev/null || { echo "debian-root: the program did not end" >&2; return 1; }
-  wait "$pid" || status=$?
-  say "closed by $action: exit status $status"
-  ((status == 0)) || { tail -20 "$log" >&2; return 1; }
+# Runs one of the end-to-end driver's scenarios on an X desktop of its own,
+# with the program started by COMMAND_LINE inside the root; the command's
+# output goes to LOG. The first start installs and builds, hence the long
+# wait for the window.
+drive() {  # drive SCENARIO LOG COMMAND_LINE
+  "$repo/tests/desktop/with_x11_desktop.sh" dbus-run-session -- \
+    /usr/bin/python3 -B "$repo/tests/e2e/drive_lccalc.py" --start-timeout 3600 --output "$2" "$1" \
+    bash -c 'on_desktop_in_root "$1"' on_desktop_in_root "$3" ||
+    { tail -40 "$2" >&2; return 1; }
 }
 
 # A failed step does not stop the later ones: each tells something of its
@@ -226,20 +202,18 @@ fi
 
 if [[ " $steps " == *" run "* ]]; then
   step "the run command: ./scripts/setup.sh run && ./scripts/run.sh"
-  start_display
   packages_before=$(in_root "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'")
-  run_and_close "./scripts/setup.sh run && ./scripts/run.sh" alt-f4 "$logs/run.log" || failed+=(run)
+  drive alt-f4 "$logs/run.log" "./scripts/setup.sh run && ./scripts/run.sh" || failed+=(run)
   packages_after=$(in_root "dpkg-query -W -f='\${Status}\n' | grep -c 'install ok installed'")
   say "packages: $packages_before in the base root, $((packages_after - packages_before)) installed by the run command"
   grep -E '^(Need to get|[0-9]+ upgraded)' "$logs/run.log" | sed 's/^/  apt: /' || true
   say "build steps: $(grep -oE '^\[[0-9]+/[0-9]+\]' "$logs/run.log" | tail -1)"
-  run_and_close "./scripts/run.sh" exit-button "$logs/run-again.log" || failed+=(run-again)
+  drive exit-button "$logs/run-again.log" "./scripts/run.sh" || failed+=(run-again)
   step_end "the run command"
 fi
 
 if [[ " $steps " == *" test "* ]]; then
   step "the test command: ./scripts/setup.sh test && ./scripts/test.sh"
-  unset DISPLAY
   if ! in_root "./scripts/setup.sh test && ./scripts/test.sh" >"$logs/test.log" 2>&1; then
     tail -80 "$logs/test.log" >&2
     say "the test command failed"
@@ -251,7 +225,6 @@ fi
 
 if [[ " $steps " == *" sanitize "* ]]; then
   step "the sanitize configuration"
-  unset DISPLAY
   if ! in_root "cmake --preset sanitize >/dev/null && cmake --build --preset sanitize -j $jobs && ctest --preset sanitize -j $jobs" \
     >"$logs/sanitize.log" 2>&1; then
     tail -80 "$logs/sanitize.log" >&2

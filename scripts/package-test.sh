@@ -96,7 +96,7 @@ if [[ "${LCCALC_PACKAGE_INSTALL_TEST:-0}" == 1 ]]; then
   # standard error.
   for scenario in start close-box; do
     checked=$((checked + 1))
-    tests/ui/with_window_manager.sh dbus-run-session -- /usr/bin/python3 tests/e2e/drive_lccalc.py /usr/bin/lccalc "$scenario" ||
+    tests/desktop/with_x11_desktop.sh dbus-run-session -- /usr/bin/python3 -B tests/e2e/drive_lccalc.py "$scenario" /usr/bin/lccalc ||
       { echo "installed lccalc: $scenario failed"; failed=$((failed + 1)); }
   done
   DEBIAN_FRONTEND=noninteractive apt-get remove -y -q lccalc >/dev/null

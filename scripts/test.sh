@@ -15,8 +15,10 @@
 #
 # The quick loop installs nothing: it names the missing Debian packages and
 # points to scripts/setup.sh test. Window tests use Qt's offscreen platform;
-# the task bar and end-to-end tests start their own Xvfb and window manager,
-# so no display is needed.
+# the task bar test and the X11 end-to-end tests start an X desktop of their
+# own (Xvfb and openbox, tests/desktop/with_x11_desktop.sh), the Wayland
+# end-to-end tests a headless compositor of their own (sway,
+# tests/e2e/with_sway.sh), so no display is needed.
 #
 # Environment:
 #   LCCALC_JOBS            parallel jobs of builds and ctest (default: nproc)

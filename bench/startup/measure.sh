@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up of lccalc against a minimal Qt program with one window, under Xvfb:
+# Start-up of lccalc against a minimal Qt program with one window, on an X
+# desktop of its own (tests/desktop/with_x11_desktop.sh: Xvfb and openbox):
 # the time from the start of the process to its window first exposed, and the
 # resident memory (VmRSS) one second later. Each program is run RUNS times
 # (default 15) in turn; the medians and their ratio are printed.
@@ -7,9 +8,12 @@
 #   bench/startup/measure.sh BUILD_DIR [RUNS]
 #
 # Both programs report the moment their window is exposed on standard error
-# when LCCALC_REPORT_SHOWN is set (ui/program.h, minimal_qt.cpp). Needs Xvfb,
-# xwininfo (x11-utils) and bc.
+# when LCCALC_REPORT_SHOWN is set (ui/program.h, minimal_qt.cpp). Needs what
+# with_x11_desktop.sh needs, and bc.
 set -euo pipefail
+if [[ -z ${LCCALC_X11_DESKTOP:-} ]]; then
+  exec "$(dirname "$0")/../../tests/desktop/with_x11_desktop.sh" "$0" "$@"
+fi
 build=${1:?usage: measure.sh BUILD_DIR [RUNS]}
 runs=${2:-15}
 lccalc=$build/ui/lccalc
@@ -19,18 +23,7 @@ for program in "$lccalc" "$minimal"; do
 done
 
 scratch=$(mktemp -d)
-xvfb=
-cleanup() {
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-display=:$((190 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-unset QT_QPA_PLATFORM
+trap 'rm -rf "$scratch"' EXIT
 
 # One run: prints "<milliseconds to shown> <VmRSS in kB>".
 run_once() {

@@ -1,22 +1,29 @@
 #!/usr/bin/python3
 """Drives the built lccalc program as a user does, from start to exit.
 
-    drive_lccalc.py [--wayland] LCCALC_BINARY SCENARIO
+    drive_lccalc.py [--wayland] [--start-timeout SECONDS] [--output FILE] SCENARIO PROGRAM [ARG...]
 
-Runs inside a session bus (dbus-run-session), either on an X display of its
-own with a window manager (tests/ui/with_window_manager.sh), where the
-pointer and the keys go through XTEST (xdotool) and what is shown is read
-from the X server (xwininfo, import); or, with --wayland, on a headless
-Wayland compositor (tests/e2e/with_sway.sh, wayland_desktop.py). Where a text
-must be read, it is read through the accessibility bus the way a screen
-reader reads it (AT-SPI), which also tells each window's role and the
-events a screen reader hears. Nothing calls into the program.
+Runs inside a session bus (dbus-run-session), either on an X desktop of its
+own (tests/desktop/with_x11_desktop.sh), where the pointer and the keys go
+through XTEST (xdotool) and what is shown is read from the X server
+(xwininfo, import); or, with --wayland, on a headless Wayland compositor
+(tests/e2e/with_sway.sh, wayland_desktop.py). The controls are found the way
+a screen reader finds them, by role and name on the accessibility bus
+(AT-SPI), which also tells where each is, each window's role, the texts
+shown and the events a screen reader hears. Nothing calls into the program.
+Only the start scenario, which checks the main window's painted layout,
+looks at designed places.
 
-Every scenario starts the program afresh and ends it by one of the ways a user
-leaves it; the process must then end with exit status 0 and must have written
-nothing to standard error.
+Every scenario starts the program afresh (PROGRAM with its arguments: the
+built lccalc, or a command that builds and starts it) and ends it by one of
+the ways a user leaves it; the process must then end with exit status 0 and
+must have written nothing to standard error. With --output, the program's
+standard output and error go to FILE and are not judged (a command that
+builds first writes its build there); --start-timeout gives such a command
+time for the build before its main window shows (default 15 s).
 """
 
+import argparse
 import json
 import os
 import re
@@ -26,59 +33,45 @@ import sys
 import tempfile
 import time
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIND_WINDOW = os.path.join(HERE, "..", "desktop", "find_window.sh")
+
 MAIN_CAPTION = "/Tarvimesk/ Расчет контуров"
 APPLICATION_TITLE = "Расчеты контуров"
 INVALID_INPUT = "Введено неверное значение !"
 
-# The main window's controls, by their designed places in its client area:
-# Panel1 at (9, 9), the speed buttons at (9, y) inside it, 129 x 30, and
-# "Выход" at (9, 189), 328 x 30.
-PANEL1 = (9, 9)
+# The main window's way out, a push button.
+EXIT_BUTTON = "Выход"
 
-
-def speed_button_point(top):
-    """A point well inside a speed button whose top edge is at `top` in Panel1."""
-    return PANEL1[0] + 9 + 30, PANEL1[1] + top + 15
-
-
-SPEED_BUTTONS = {1: 9, 2: 45, 3: 81, 4: 117, 5: 153}
-EXIT_RECT = (PANEL1[0] + 9, PANEL1[1] + 189, 328, 30)
-EXIT_POINT = (EXIT_RECT[0] + 30, EXIT_RECT[1] + 15)
+# The calculation windows' texts, in the main window's order, as the
+# windows are built with them.
+WINDOW_TEXTS = json.load(open(os.path.join(HERE, "..", "..", "ui", "window_texts.json"),
+                              encoding="utf-8"))["windows"]
 
 
 class Calculator:
-    """One calculation window: its caption, fields, button and a worked example."""
+    """One calculation window: its speed button, caption, fields, button and a worked example."""
 
-    def __init__(self, button, caption, fields, button_rect, example, result):
-        self.button = button  # which speed button switches it
-        self.caption = caption
-        self.fields = fields  # (left, top) of each field, in tab order
-        self.button_rect = button_rect  # left, top, width, height
+    def __init__(self, texts, speed_button, example, result):
+        # The main window's button that switches it, by its caption; two
+        # buttons read "Индуктивность", and their hints (the calculation
+        # windows' own) tell them apart.
+        self.speed_button = speed_button
+        self.hint = texts["hint"]
+        self.caption = texts["caption"]
+        self.fields = [prompt for prompt, _unit in texts["fields"]]  # each field is named by its prompt
+        self.button = texts["button"]  # the button's caption until the first result
         self.example = example  # valid texts, one per field
         self.result = result  # the caption the button then shows
 
 
-# The calculation windows' captions, in the main window's order, as the
-# windows are built with them.
-WINDOW_TEXTS = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui",
-                                           "window_texts.json"), encoding="utf-8"))["windows"]
-CAPTIONS = [window["caption"] for window in WINDOW_TEXTS]
-
-# The field and button places are the designed ones (Edit fields 81 x 17 at
-# x 232). The results are the worked examples of the user's reference.
+# The results are the worked examples of the user's reference.
 CALCULATORS = [
-    Calculator(1, CAPTIONS[0], [(232, 8), (232, 32)], (8, 56, 385, 25),
-               ["1000", "100"], "Значение индуктивности: 253.30296 микрогенри"),
-    Calculator(2, CAPTIONS[1], [(232, 8), (232, 32)], (8, 56, 385, 25),
-               ["3650", "10"], "Значение емкости: 0.19013 нанофарад"),
-    Calculator(3, CAPTIONS[2], [(232, 8), (232, 32)], (8, 56, 385, 25),
-               ["0.47", "22"], "Значение частоты: 1565.16404 килогерц"),
-    Calculator(4, CAPTIONS[3],
-               [(232, 8), (232, 32), (232, 56), (232, 80)], (8, 104, 385, 25),
-               ["2.5", "20", "0.8", "1"], "Количество витков катушки: 11.15235"),
-    Calculator(5, CAPTIONS[4],
-               [(232, 8), (232, 32), (232, 56)], (8, 80, 385, 25),
-               ["20", "20", "15"], "Индуктивность катушки: 3.12500 микрогенри"),
+    Calculator(WINDOW_TEXTS[0], "Индуктивность", ["1000", "100"], "Значение индуктивности: 253.30296 микрогенри"),
+    Calculator(WINDOW_TEXTS[1], "Емкость", ["3650", "10"], "Значение емкости: 0.19013 нанофарад"),
+    Calculator(WINDOW_TEXTS[2], "Частота", ["0.47", "22"], "Значение частоты: 1565.16404 килогерц"),
+    Calculator(WINDOW_TEXTS[3], "Число витков", ["2.5", "20", "0.8", "1"], "Количество витков катушки: 11.15235"),
+    Calculator(WINDOW_TEXTS[4], "Индуктивность", ["20", "20", "15"], "Индуктивность катушки: 3.12500 микрогенри"),
 ]
 
 
@@ -123,12 +116,24 @@ class X11Desktop:
 
     name = "X11"
 
-    def windows_named(self, title):
-        out = run("xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$", check=False)
-        return [int(w) for w in out.split()]
+    @staticmethod
+    def _find_window(title, timeout, program=None):
+        command = [FIND_WINDOW, "--timeout", str(timeout), title]
+        if program is not None:
+            command[1:1] = ["--while-running", str(program.process.pid)]
+        return subprocess.run(command, capture_output=True, text=True)
 
-    def window_named(self, title, timeout=15.0):
-        return wait_for(f"a window captioned {title!r}", lambda: self.windows_named(title), timeout)[0]
+    def windows_named(self, title):
+        """The shown window captioned `title`, if there is one, in a list."""
+        done = self._find_window(title, 0)
+        return [int(done.stdout.split()[0])] if done.returncode == 0 else []
+
+    def window_named(self, title, timeout=15.0, program=None):
+        """Waits for a shown window captioned `title`; gives up early once `program` has ended."""
+        done = self._find_window(title, timeout, program)
+        if done.returncode != 0:
+            raise Failure(done.stderr.strip() or f"no window {title!r}")
+        return int(done.stdout.split()[0])
 
     def _info(self, window):
         return run("xwininfo", "-id", str(window), check=False)
@@ -151,8 +156,20 @@ class X11Desktop:
         return int(out) if out.isdigit() else None
 
     def activate(self, window):
-        run("xdotool", "windowactivate", "--sync", str(window))
-        wait_for(f"window {window:#x} to become active", lambda: self.active_window() == window)
+        # Asked again each second until it holds: when a box closes, the
+        # program gives the activation back to the window it had before,
+        # which on a loaded machine can come after this request.
+        asked = [0.0]
+
+        def active():
+            if self.active_window() == window:
+                return True
+            if time.monotonic() - asked[0] >= 1.0:
+                run("xdotool", "windowactivate", str(window))
+                asked[0] = time.monotonic()
+            return False
+
+        wait_for(f"window {window:#x} to become active", active)
 
     def _frame_of(self, window):
         """The window manager's frame around a top-level window (the window itself without one)."""
@@ -216,23 +233,56 @@ def pixel(shot, x, y):
 
 # ------------------------------------------------------------- the program
 
-class Program:
-    """The lccalc process, its standard error kept in a file."""
+# How the warnings of Qt's accessibility bridge begin.
+BRIDGE_WARNING = "QSpiApplication::"
 
-    def __init__(self, binary, extra_env=None):
+
+class Program:
+    """The lccalc process (or the command that starts it), its standard
+    error kept in a file; with `output`, its standard output and error go
+    to that file instead, and its standard error is not judged."""
+
+    def __init__(self, command, extra_env=None, output=None, start_timeout=15.0):
         env = dict(os.environ)
         # A desktop session gives every program a private runtime folder.
         self.runtime_dir = tempfile.TemporaryDirectory()
         os.chmod(self.runtime_dir.name, 0o700)
         env["XDG_RUNTIME_DIR"] = self.runtime_dir.name
+        # The controls are found on the accessibility bus, which the
+        # program serves once a screen reader is running, or when told.
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.update(extra_env or {})
-        self.stderr_file = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([binary], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                        stderr=self.stderr_file, env=env)
+        self.output = output
+        self.start_timeout = start_timeout  # how long its main window may take to show
+        if output is None:
+            self.stderr_file = tempfile.TemporaryFile()
+            stdout, stderr = subprocess.DEVNULL, self.stderr_file
+        else:
+            self.stderr_file = open(output, "ab")
+            stdout = stderr = self.stderr_file
+        self.started = time.monotonic()
+        # A session of its own, so that a command that builds the program
+        # first can be ended with everything it started.
+        self.process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr, env=env,
+                                        start_new_session=True)
 
     def stderr(self):
+        """What the program wrote on standard error, but for the warnings of
+        Qt's accessibility bridge, which the tests turn on: on a loaded
+        machine the screen reader's registry can answer later than the
+        bridge waits for it, and the bridge says so."""
+        if self.output is not None:
+            raise Failure(f"the program's standard error went to {self.output}")
         self.stderr_file.seek(0)
-        return self.stderr_file.read().decode("utf-8", "replace")
+        text = self.stderr_file.read().decode("utf-8", "replace")
+        return "".join(line for line in text.splitlines(keepends=True) if not line.startswith(BRIDGE_WARNING))
+
+    def last_output(self):
+        """Its standard error, or the end of the file its output went to: for messages."""
+        if self.output is None:
+            return self.stderr()
+        with open(self.output, encoding="utf-8", errors="replace") as log:
+            return "".join(log.readlines()[-20:])
 
     def running(self):
         return self.process.poll() is None
@@ -241,14 +291,16 @@ class Program:
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-            raise Failure(f"the program did not end within {timeout} s; standard error:\n{self.stderr()}")
+            self.end_quietly()
+            raise Failure(f"the program did not end within {timeout} s; its output:\n{self.last_output()}")
 
     def end_quietly(self):
-        if self.running():
-            self.process.kill()
-            self.process.wait()
+        """Ends the process and whatever it started and left running."""
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.process.wait()
 
     def __enter__(self):
         return self
@@ -259,10 +311,14 @@ class Program:
 
 
 def main_window(desk, program):
-    window = desk.window_named(MAIN_CAPTION)
+    try:
+        window = desk.window_named(MAIN_CAPTION, program.start_timeout, program)
+    except Failure as failure:
+        raise Failure(f"{failure}; the program's output:\n{program.last_output()}") from None
     wait_for("the main window to be viewable", lambda: desk.is_viewable(window))
     if not program.running():
-        raise Failure(f"the program ended at start-up: {program.stderr()}")
+        raise Failure(f"the program ended at start-up: {program.last_output()}")
+    print(f"  the main window after {time.monotonic() - program.started:.1f} s")
     return window
 
 
@@ -279,50 +335,74 @@ def describe_status(status):
 
 def expect_clean_exit(program, how):
     status = program.wait_for_exit()
-    errors = program.stderr()
     print(f"  {how}: exit status {describe_status(status)}")
     if status != 0:
-        raise Failure(f"{how}: exit status {describe_status(status)}; standard error:\n{errors}")
-    if errors:
-        raise Failure(f"{how}: standard error is not empty:\n{errors}")
+        raise Failure(f"{how}: exit status {describe_status(status)}; its output:\n{program.last_output()}")
+    if program.output is None and program.stderr():
+        raise Failure(f"{how}: standard error is not empty:\n{program.stderr()}")
 
 
-def show_calculator(desk, main, calc):
-    """Clicks the calculator's speed button and waits until its window is shown and active."""
+# The roles of the controls the scenarios use, as AT-SPI names them.
+BUTTON = ("PUSH_BUTTON",)
+FIELD = ("TEXT", "ENTRY")
+
+
+def click_control(desk, bus, window, caption, roles, name, description=None):
+    """A left click in the middle of the control that the accessibility bus
+    names so in window `caption` (shown on the desktop as `window`)."""
+    x, y, width, height = bus.place(bus.control(caption, roles, name, description))
+    click(desk, window, (x + width // 2, y + height // 2))
+
+
+def show_calculator(desk, bus, main, calc):
+    """Clicks the calculator's speed button and waits until its window is
+    shown and active, on the desktop and in the program itself (which
+    announces it on the accessibility bus): a program that has yet to take
+    the activation could take it back from the next window activated."""
     desk.activate(main)
-    click(desk, main, speed_button_point(SPEED_BUTTONS[calc.button]))
+    mark = bus.mark()
+    click_control(desk, bus, main, MAIN_CAPTION, BUTTON, calc.speed_button, calc.hint)
     window = desk.window_named(calc.caption)
     wait_for(f"{calc.caption!r} to be viewable", lambda: desk.is_viewable(window))
     wait_for(f"{calc.caption!r} to become active", lambda: desk.active_window() == window)
+    wait_for(f"{calc.caption!r} to be announced active", lambda: bus.heard_since(mark, ACTIVATE, calc.caption))
     return window
 
 
-def fill_fields(desk, window, texts, calc, bus=None):
-    """Types each text into its field. With the accessibility bus, waits until
-    the field shows the text before the pointer moves on, as a user who looks
-    at the field does: on Wayland the keys (a virtual keyboard) and the clicks
-    (the compositor's seat) come by separate ways, and a click can overtake
-    the last keys of a slow program."""
-    for index, (place, text) in enumerate(zip(calc.fields, texts)):
-        click(desk, window, (place[0] + 40, place[1] + 8))
+def fill_fields(desk, bus, window, calc, texts):
+    """Types each text into its field, then waits until the field shows it
+    before the pointer moves on, as a user who looks at the field does: on
+    Wayland the keys (a virtual keyboard) and the clicks (the compositor's
+    seat) come by separate ways, and a click can overtake the last keys of a
+    slow program."""
+    for name, text in zip(calc.fields, texts):
+        click_control(desk, bus, window, calc.caption, FIELD, name)
         desk.key("ctrl+a", "BackSpace")
         desk.type_text(text)
-        if bus is not None:
-            wait_for(f"field {index + 1} of {calc.caption!r} to show {text!r}",
-                     lambda: bus.field_texts(calc.caption)[index] == text)
+        try:
+            wait_for(f"the field {name!r} of {calc.caption!r} to show {text!r}",
+                     lambda: bus.field_text(calc.caption, name) == text)
+        except Failure as failure:
+            raise Failure(f"{failure}; it shows {bus.field_text(calc.caption, name)!r}") from None
 
 
-def button_point(calc):
-    left, top, width, height = calc.button_rect
-    return left + width // 4, top + height // 2
+def leave_by_exit_button(desk, bus, main):
+    desk.activate(main)
+    click_control(desk, bus, main, MAIN_CAPTION, BUTTON, EXIT_BUTTON)
 
 
-def dismiss_box(desk):
-    """Waits for a box captioned with the application title and dismisses it with Enter."""
+def dismiss_box(desk, back_to=None):
+    """Waits for a box captioned with the application title and dismisses it
+    with Enter; then, with `back_to`, waits until that window, which had the
+    activation before the box, has it again (the program hands it back a
+    little after the box has gone, and a click meanwhile could land on a
+    window that is about to be raised)."""
     box = desk.window_named(APPLICATION_TITLE)
     wait_for("the box to become active", lambda: desk.active_window() == box)
     desk.key("Return")
     wait_for("the box to go", lambda: not desk.windows_named(APPLICATION_TITLE))
+    if back_to is not None:
+        wait_for("the activation back where it was before the box", lambda: desk.active_window() == back_to)
     return box
 
 
@@ -330,8 +410,9 @@ def dismiss_box(desk):
 
 BUS_LAUNCHER = ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"]
 NAME_CHANGE = "object:property-change:accessible-name"
+ACTIVATE = "window:activate"
 # What a screen reader listens to while the windows are used.
-HEARD_EVENTS = [NAME_CHANGE, "window:activate", "window:create"]
+HEARD_EVENTS = [NAME_CHANGE, ACTIVATE, "window:create"]
 
 
 class Accessibility:
@@ -339,7 +420,14 @@ class Accessibility:
     program's windows, read by role and name, and the events it sends."""
 
     def __init__(self, launcher=BUS_LAUNCHER, answers=None, timeout=15.0):
-        self.launcher = subprocess.Popen(launcher, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The bus's socket goes into the runtime folder, or into one under
+        # the home folder that every test running at the same time would
+        # share: a folder of its own. The program and this driver find the
+        # bus through the session bus.
+        self.runtime_dir = tempfile.TemporaryDirectory()
+        os.chmod(self.runtime_dir.name, 0o700)
+        self.launcher = subprocess.Popen(launcher, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                         env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir.name))
         try:
             import gi  # noqa: E402 (only where the bus runs)
             gi.require_version("Atspi", "2.0")
@@ -358,6 +446,7 @@ class Accessibility:
     def _stop_launcher(self):
         self.launcher.terminate()
         self.launcher.wait()
+        self.runtime_dir.cleanup()
 
     def _bus_answers(self):
         try:
@@ -424,12 +513,36 @@ class Accessibility:
         return [node.get_name() for node in self._descendants(self.window(caption))
                 if self.role_is(node, "PUSH_BUTTON")]
 
-    def field_texts(self, caption):
-        """The texts of the window's edit fields, in the order they were made."""
+    # Names are compared without their surrounding blanks: the speed
+    # buttons' captions are padded with blanks to stand centred, which a
+    # screen reader passes over.
+    def controls(self, caption, roles, name, description=None):
+        return [node for node in self._descendants(self.window(caption))
+                if self.role_is(node, *roles) and (node.get_name() or "").strip() == name
+                and (description is None or node.get_description() == description)]
+
+    def control(self, caption, roles, name, description=None, timeout=15.0):
+        """The one control of window `caption` with that role, name and, where given, description."""
+        what = f"{' or '.join(roles).lower()} {name!r} in {caption!r}"
+        found = wait_for(what, lambda: self.controls(caption, roles, name, description), timeout)
+        if len(found) > 1:
+            raise Failure(f"{len(found)} controls are {what}")
+        return found[0]
+
+    def place(self, node):
+        """Where the control is in its window's client area: x, y, width, height."""
+        at = self.atspi.Component.get_extents(node, self.atspi.CoordType.WINDOW)
+        # Qt gives the place in window coordinates right, but as the size
+        # there the far corner's place on the screen; a size is the same in
+        # any coordinates, so it is taken from the screen's.
+        size = self.atspi.Component.get_extents(node, self.atspi.CoordType.SCREEN)
+        return at.x, at.y, size.width, size.height
+
+    def field_text(self, caption, name):
+        """The text of the edit field that window `caption` names so."""
         # Through the Text interface itself: newer accessibility libraries
         # make Accessible.get_text() return that interface, not the text.
-        return [self.atspi.Text.get_text(node, 0, -1) for node in self._descendants(self.window(caption))
-                if self.role_is(node, "TEXT", "ENTRY")]
+        return self.atspi.Text.get_text(self.control(caption, FIELD, name), 0, -1)
 
     def texts(self, caption):
         return [node.get_name() for node in self._descendants(self.window(caption)) if node.get_name()]
@@ -439,6 +552,16 @@ class Accessibility:
         if not self.role_is(node, *roles):
             raise Failure(f"{caption!r} has the role {self.role_of(node)!r}, not {' or '.join(roles).lower()}")
         return self.role_of(node)
+
+    def mark(self):
+        """A mark in the events heard so far, for heard_since."""
+        self.pump()
+        return len(self.heard)
+
+    def heard_since(self, mark, kind, name):
+        """The events of that kind from a source of that name heard since the mark."""
+        self.pump()
+        return [(kind_, role, text) for kind_, role, text in self.heard[mark:] if kind_ == kind and text == name]
 
     def heard_so_far(self):
         self.pump()
@@ -453,9 +576,9 @@ class Accessibility:
 
 # --------------------------------------------------------------- scenarios
 
-def scenario_start(desk, binary):
+def scenario_start(desk, bus, start):
     """The main window is shown and painted; standard error holds only the shown report."""
-    with Program(binary, {"LCCALC_REPORT_SHOWN": "1"}) as program:
+    with start({"LCCALC_REPORT_SHOWN": "1"}) as program:
         main = main_window(desk, program)
         for calc in CALCULATORS:
             if desk.windows_named(calc.caption):
@@ -474,28 +597,27 @@ def scenario_start(desk, binary):
         lines = program.stderr().splitlines()
         if not lines or not all(re.fullmatch(r"lccalc: shown \d+", line) for line in lines) or len(lines) != 1:
             raise Failure(f"standard error at start: {lines!r}")
-        desk.activate(main)
-        click(desk, main, EXIT_POINT)
+        leave_by_exit_button(desk, bus, main)
         status = program.wait_for_exit()
         if status != 0 or len(program.stderr().splitlines()) != 1:
             raise Failure(f"after start: exit status {describe_status(status)}, standard error {program.stderr()!r}")
         print(f"  start, then Выход: exit status {describe_status(status)}")
 
 
-def scenario_calculators(desk, binary):
+def scenario_calculators(desk, bus, start):
     """Each speed button shows its window; a valid input gives its result, an
     invalid one the invalid-input box; then Выход with all five shown. A
     screen reader is told that each is a window, that the box is a dialog or
     an alert, and hears each result as the button's new name."""
-    with Accessibility() as bus, Program(binary, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}) as program:
+    with start() as program:
         main = main_window(desk, program)
         print(f"  {MAIN_CAPTION}: role {bus.expect_window_role(MAIN_CAPTION, 'FRAME')!r}")
         for calc in CALCULATORS:
-            window = show_calculator(desk, main, calc)
+            window = show_calculator(desk, bus, main, calc)
             print(f"  {calc.caption}: role {bus.expect_window_role(calc.caption, 'FRAME')!r}")
             start_caption = bus.push_button_names(calc.caption)
-            fill_fields(desk, window, calc.example, calc, bus)
-            click(desk, window, button_point(calc))
+            fill_fields(desk, bus, window, calc, calc.example)
+            click_control(desk, bus, window, calc.caption, BUTTON, calc.button)
             try:
                 heard = wait_for(f"the name change to {calc.result!r} on the accessibility bus",
                                  lambda: bus.name_changes_to(calc.result))
@@ -506,35 +628,29 @@ def scenario_calculators(desk, binary):
             shown = [name for name in bus.push_button_names(calc.caption) if name not in start_caption]
             print(f"  {calc.caption}: {' / '.join(calc.example)} -> {shown}, heard {heard[0]}")
 
-            fill_fields(desk, window, ["abc"] + calc.example[1:], calc, bus)
-            click(desk, window, button_point(calc))
+            fill_fields(desk, bus, window, calc, ["abc"] + calc.example[1:])
+            click_control(desk, bus, window, calc.caption, BUTTON, calc.result)
             box = desk.window_named(APPLICATION_TITLE)
             texts = bus.texts(APPLICATION_TITLE)
             if INVALID_INPUT not in texts:
                 raise Failure(f"the box shows {texts!r}, not {INVALID_INPUT!r}")
             box_role = bus.expect_window_role(APPLICATION_TITLE, "DIALOG", "ALERT")
-            dismiss_box(desk)
+            dismiss_box(desk, back_to=window)
             if not desk.is_viewable(window) or not program.running():
                 raise Failure(f"{calc.caption!r} is gone after the box")
             print(f"  {calc.caption}: abc -> box {INVALID_INPUT!r} (role {box_role!r}), dismissed (box {box:#x})")
         for calc in CALCULATORS:
             if not desk.is_viewable(desk.window_named(calc.caption)):
                 raise Failure(f"{calc.caption!r} is not shown before Выход")
-        desk.activate(main)
-        click(desk, main, EXIT_POINT)
-        expect_clean_exit(program, "Выход with all five windows shown, accessibility bus on")
+        leave_by_exit_button(desk, bus, main)
+        expect_clean_exit(program, "Выход with all five windows shown")
 
 
-def leave_by_exit_button(desk, main):
-    desk.activate(main)
-    click(desk, main, EXIT_POINT)
-
-
-def leave_by_close_request(desk, main):
+def leave_by_close_request(desk, bus, main):
     desk.close_request(main)
 
 
-def leave_by_alt_f4(desk, main):
+def leave_by_alt_f4(desk, bus, main):
     desk.alt_f4(main)
 
 
@@ -548,55 +664,55 @@ EXITS = {
 }
 
 
-def scenario_exit(desk, binary, shown, leave, how):
-    with Program(binary) as program:
+def scenario_exit(desk, bus, start, shown, leave, how):
+    with start() as program:
         main = main_window(desk, program)
         for calc in CALCULATORS[:shown]:
-            show_calculator(desk, main, calc)
-        leave(desk, main)
+            show_calculator(desk, bus, main, calc)
+        leave(desk, bus, main)
         expect_clean_exit(program, how)
 
 
-def click_exit_under_box(desk, main, box):
+def click_exit_under_box(desk, bus, main, box):
     """Clicks Выход where the box does not cover it. The pointer must then
     be over the main window, or the click would test nothing."""
     box_rect = desk.client_rect(box)
     main_x, main_y = desk.client_rect(main)[:2]
-    exit_rect = (main_x + EXIT_RECT[0], main_y + EXIT_RECT[1], EXIT_RECT[2], EXIT_RECT[3])
-    x, y = point_outside(exit_rect, box_rect)
+    x, y, width, height = bus.place(bus.control(MAIN_CAPTION, BUTTON, EXIT_BUTTON))
+    x, y = point_outside((main_x + x, main_y + y, width, height), box_rect)
     click(desk, main, (x - main_x, y - main_y))
 
 
-def scenario_modal_box(desk, binary):
+def scenario_modal_box(desk, bus, start):
     """While the box is up the main window takes no input; once it is
-    dismissed, Выход ends the program cleanly."""
-    with Program(binary) as program:
+    dismissed, the program takes input again and Выход ends it cleanly."""
+    with start() as program:
         main = main_window(desk, program)
-        calc = CALCULATORS[0]
-        window = show_calculator(desk, main, calc)
-        fill_fields(desk, window, ["abc", "100"], calc)
-        click(desk, window, button_point(calc))
+        calc, other = CALCULATORS[0], CALCULATORS[1]
+        window = show_calculator(desk, bus, main, calc)
+        fill_fields(desk, bus, window, calc, ["abc", "100"])
+        click_control(desk, bus, window, calc.caption, BUTTON, calc.button)
         box = desk.window_named(APPLICATION_TITLE)
         wait_for("the box to become active", lambda: desk.active_window() == box)
 
-        # Выход while the box is up: nothing happens.
-        click_exit_under_box(desk, main, box)
-        time.sleep(0.5)
-        if not program.running() or not desk.windows_named(APPLICATION_TITLE):
-            raise Failure("Выход worked while the box was up")
-
+        # Выход while the box is up, then Enter on the box. The program takes
+        # its input in order: once the box has gone, it has had the click.
+        click_exit_under_box(desk, bus, main, box)
         dismiss_box(desk)
-        if not desk.is_viewable(main) or not desk.is_viewable(window):
-            raise Failure("a window went with the box")
-        desk.activate(main)
-        click(desk, main, EXIT_POINT)
+        # Had the click ended it, nothing after the box would be taken:
+        # another speed button must still show its window.
+        shown = show_calculator(desk, bus, main, other)
+        if not program.running() or not all(desk.is_viewable(w) for w in (main, window, shown)):
+            raise Failure("Выход worked while the box was up, or a window went with the box")
+
+        leave_by_exit_button(desk, bus, main)
         expect_clean_exit(program, "Выход after the invalid-input box was dismissed")
 
 
 SCENARIOS = {
     "start": scenario_start,
     "calculators": scenario_calculators,
-    **{name: (lambda desk, binary, way=way: scenario_exit(desk, binary, *way)) for name, way in EXITS.items()},
+    **{name: (lambda desk, bus, start, way=way: scenario_exit(desk, bus, start, *way)) for name, way in EXITS.items()},
     "modal-box": scenario_modal_box,
 }
 
@@ -611,23 +727,31 @@ def desktop(name):
 
 
 def main():
-    arguments = sys.argv[1:]
-    on = "x11"
-    if arguments[:1] == ["--wayland"]:
-        on, arguments = "wayland", arguments[1:]
-    if len(arguments) != 2 or arguments[1] not in SCENARIOS:
-        print(f"usage: drive_lccalc.py [--wayland] LCCALC_BINARY {{{','.join(SCENARIOS)}}}", file=sys.stderr)
-        return 64
-    binary, scenario = arguments
-    desk = desktop(on)
-    where = os.environ.get("WAYLAND_DISPLAY") if on == "wayland" else os.environ.get("DISPLAY")
-    print(f"{scenario}: {binary} on {desk.name} {where}")
+    parser = argparse.ArgumentParser(description="Drives the built lccalc program as a user does, from start to exit.")
+    parser.add_argument("--wayland", action="store_true", help="on the Wayland compositor of with_sway.sh, not on X11")
+    parser.add_argument("--start-timeout", type=float, default=15.0, metavar="SECONDS",
+                        help="how long the main window may take to show (default 15)")
+    parser.add_argument("--output", metavar="FILE",
+                        help="the program's standard output and error go to FILE, not judged")
+    parser.add_argument("scenario", choices=SCENARIOS)
+    parser.add_argument("program", nargs=argparse.REMAINDER, help="the program and its arguments")
+    options = parser.parse_args()
+    if not options.program:
+        parser.error("no program given")
+    desk = desktop("wayland" if options.wayland else "x11")
+    where = os.environ.get("WAYLAND_DISPLAY") if options.wayland else os.environ.get("DISPLAY")
+    print(f"{options.scenario}: {' '.join(options.program)} on {desk.name} {where}")
+
+    def start(extra_env=None):
+        return Program(options.program, extra_env, options.output, options.start_timeout)
+
     try:
-        SCENARIOS[scenario](desk, binary)
+        with Accessibility() as bus:
+            SCENARIOS[options.scenario](desk, bus, start)
     except Failure as failure:
-        print(f"FAILED: {scenario} ({desk.name}): {failure}", file=sys.stderr)
+        print(f"FAILED: {options.scenario} ({desk.name}): {failure}", file=sys.stderr)
         return 1
-    print(f"passed: {scenario} ({desk.name})")
+    print(f"passed: {options.scenario} ({desk.name})")
     return 0
 
 

@@ -57,6 +57,70 @@ class ClickTest(unittest.TestCase):
         self.assertEqual(desk.pressed, 0)
 
 
+class FakeNode:
+    """A node of the accessibility tree: role, name, description, children."""
+
+    def __init__(self, role, name, description="", children=()):
+        self.role, self.name, self.description, self.children = role, name, description, list(children)
+
+    def get_role(self):
+        return self.role
+
+    def get_name(self):
+        return self.name
+
+    def get_description(self):
+        return self.description
+
+    def get_child_count(self):
+        return len(self.children)
+
+    def get_child_at_index(self, index):
+        return self.children[index]
+
+
+class FakeAtspi:
+    class Role:
+        FRAME, PUSH_BUTTON, TEXT, ENTRY = range(4)
+
+
+class ControlTest(unittest.TestCase):
+    """A control is clicked only when exactly one matches: never the first of
+    two that share a name, never one of another role."""
+
+    def bus(self, *controls):
+        bus = object.__new__(drive.Accessibility)
+        bus.atspi = FakeAtspi
+        window = FakeNode(FakeAtspi.Role.FRAME, "main", children=controls)
+        bus.window = lambda caption: window
+        return bus
+
+    def test_found_by_role_name_and_description(self):
+        first = FakeNode(FakeAtspi.Role.PUSH_BUTTON, "Индуктивность", "first hint")
+        fifth = FakeNode(FakeAtspi.Role.PUSH_BUTTON, "Индуктивность", "fifth hint")
+        padded = FakeNode(FakeAtspi.Role.PUSH_BUTTON, "     Емкость       ")
+        field = FakeNode(FakeAtspi.Role.TEXT, "Емкость")
+        bus = self.bus(first, padded, field, fifth)
+        cases = [
+            ("told apart by description", drive.BUTTON, "Индуктивность", "fifth hint", fifth),
+            ("blanks around the name", drive.BUTTON, "Емкость", None, padded),
+            ("same name, other role", drive.FIELD, "Емкость", None, field),
+        ]
+        for what, roles, name, description, expected in cases:
+            with self.subTest(what):
+                self.assertIs(bus.control("main", roles, name, description, timeout=0.1), expected)
+
+    def test_ambiguous_or_missing_control_fails(self):
+        bus = self.bus(FakeNode(FakeAtspi.Role.PUSH_BUTTON, "Индуктивность", "first hint"),
+                       FakeNode(FakeAtspi.Role.PUSH_BUTTON, "Индуктивность", "fifth hint"),
+                       FakeNode(FakeAtspi.Role.TEXT, "Выход"))
+        for what, roles, name in [("two of that name", drive.BUTTON, "Индуктивность"),
+                                  ("only of another role", drive.BUTTON, "Выход"),
+                                  ("none of that name", drive.BUTTON, "Частота")]:
+            with self.subTest(what), self.assertRaises(drive.Failure):
+                bus.control("main", roles, name, timeout=0.1)
+
+
 class LauncherTest(unittest.TestCase):
     """A bus that never answers: the launcher started for it must not outlive the failure."""
 

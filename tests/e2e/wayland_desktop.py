@@ -80,8 +80,13 @@ class WaylandDesktop:
     def windows_named(self, title):
         return [view["id"] for view in self._windows() if view.get("name") == title and view.get("visible")]
 
-    def window_named(self, title, timeout=15.0):
-        return wait_for(f"a window captioned {title!r}", lambda: self.windows_named(title), timeout)[0]
+    def window_named(self, title, timeout=15.0, program=None):
+        """Waits for a shown window captioned `title`; gives up early once `program` has ended."""
+        def shown():
+            if program is not None and not program.running():
+                raise Failure(f"the program ended without showing a window {title!r}")
+            return self.windows_named(title)
+        return wait_for(f"a window captioned {title!r}", shown, timeout)[0]
 
     def is_viewable(self, window):
         return any(view["id"] == window and view.get("visible") for view in self._windows())

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Takes the main window and the inductance window at several display scales
-# (QT_SCALE_FACTOR) under Xvfb with twm for the title bars, one run of the
-# program per scale. Not a CTest: the pictures are for people to look at, and
-# for comparing two builds pixel by pixel (at scale 1 they must not differ).
+# (QT_SCALE_FACTOR) on an X desktop with twm for the title bars
+# (tests/desktop/with_x11_desktop.sh), one run of the program per scale. Not
+# a CTest: the pictures are for people to look at, and for comparing two
+# builds pixel by pixel (at scale 1 they must not differ).
 #
 #   tests/ui/scale_screenshots.sh LCCALC OUT_DIR [SCALE...]
 #
 # Writes OUT_DIR/main-SCALE.png and OUT_DIR/form2-SCALE.png (the windows with
 # their frames); the scales default to 1 1.5 2.
-# Needs Xvfb, twm, xdotool, xwininfo and ImageMagick (import, convert).
+# Needs what with_x11_desktop.sh needs with twm, xdotool and ImageMagick
+# (import, convert).
 set -euo pipefail
+desktop=$(cd "$(dirname "$0")/../desktop" && pwd)
+if [[ -z ${LCCALC_X11_DESKTOP:-} ]]; then
+  exec "$desktop/with_x11_desktop.sh" --wm twm --screen 1600x1200x24 "$0" "$@"
+fi
 lccalc=${1:?usage: scale_screenshots.sh LCCALC OUT_DIR [SCALE...]}
 out=${2:?usage: scale_screenshots.sh LCCALC OUT_DIR [SCALE...]}
 shift 2
@@ -29,30 +35,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  number=$(head -1 "$scratch/display" 2>/dev/null || true)
-  [[ $number =~ ^[0-9]+$ ]] && DISPLAY=:$number xwininfo -root >/dev/null 2>&1 && break
-  sleep 0.1
-done
-[[ $number =~ ^[0-9]+$ ]] || { echo "scale_screenshots: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$number
-
-twm -f "$(dirname "$0")/twmrc" >"$scratch/twm.log" 2>&1 &
-pids+=($!)
-sleep 0.5
-
-find_window() {  # find_window TITLE_REGEX: the client window's id
-  local id=
-  for _ in $(seq 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [[ -n $id ]] && break
-    sleep 0.1
-  done
-  [[ -n $id ]] || { echo "scale_screenshots: no window $1" >&2; return 1; }
-  echo "$id"
-}
-
 shot_frame() {  # shot_frame WINDOW FILE: twm's frame around the window, from the screen
   local frame
   frame=$(xwininfo -children -id "$1" | awk '/Parent window id:/ {print $4}')
@@ -67,9 +49,9 @@ for scale in "${scales[@]}"; do
   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$lccalc" >"$scratch/lccalc.log" 2>&1 &
   pid=$!
   pids+=("$pid")
-  form1=$(find_window '^/Tarvimesk/ Расчет контуров$')
+  form1=$("$desktop/find_window.sh" --while-running "$pid" '/Tarvimesk/ Расчет контуров')
   xdotool mousemove 1590 1190
-  sleep 0.8
+  "$desktop/wait_for_still_screen.sh"
   shot_frame "$form1" "$out/main-$scale.png"
 
   # SpeedButton1 ("Индуктивность") opens the inductance window; its centre
@@ -78,8 +60,8 @@ for scale in "${scales[@]}"; do
   xdotool mousemove "$(awk -v x="$x" -v s="$scale" 'BEGIN {printf "%d", x + 82 * s}')" \
     "$(awk -v y="$y" -v s="$scale" 'BEGIN {printf "%d", y + 33 * s}')" click 1
   xdotool mousemove 1590 1190
-  form2=$(find_window '^Расчет индуктивности$')
-  sleep 0.8
+  form2=$("$desktop/find_window.sh" --while-running "$pid" 'Расчет индуктивности')
+  "$desktop/wait_for_still_screen.sh"
   shot_frame "$form2" "$out/form2-$scale.png"
   kill "$pid"
   wait "$pid" 2>/dev/null || true

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the screenshots of the program under Xvfb with twm for the title
+# Takes the screenshots of the program on an X desktop with twm for the title
 # bars: the main window, the tooltip over SpeedButton1 and all five
 # calculation windows open together; then, under openbox with tint2 as the
 # task bar, everything open at once with the program's one entry below. Not
@@ -7,9 +7,13 @@
 #
 #   tests/ui/screenshots.sh BUILD_DIR [OUT_DIR]
 #
-# Needs Xvfb, twm, openbox, tint2, xdotool, xwininfo, xprop and ImageMagick
-# (import, convert).
+# Needs what tests/desktop/with_x11_desktop.sh needs with twm and openbox,
+# tint2, xdotool and ImageMagick (import, convert).
 set -euo pipefail
+desktop=$(cd "$(dirname "$0")/../desktop" && pwd)
+if [[ -z ${LCCALC_X11_DESKTOP:-} ]]; then
+  exec "$desktop/with_x11_desktop.sh" --wm twm "$0" "$@"
+fi
 build=${1:?usage: screenshots.sh BUILD_DIR [OUT_DIR]}
 out=${2:-$build/screenshots}
 lccalc=$build/ui/lccalc
@@ -23,36 +27,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-
-twm -f "$(dirname "$0")/twmrc" >"$scratch/twm.log" 2>&1 &
-pids+=($!)
-sleep 0.5
-
-shot() {  # shot NAME: the whole screen
+shot() {  # shot NAME: the whole screen, once it has stopped changing
   # ImageMagick's import reads what the screen shows; xwd -root showed
   # override-redirect windows such as the tooltip as black rectangles here,
   # though Xvfb's own frame buffer had them painted.
   local file=$out/$1.png
+  "$desktop/wait_for_still_screen.sh"
   import -window root "$file"
   echo "$file"
 }
 
 "$lccalc" >"$scratch/lccalc.log" 2>&1 &
 pids+=($!)
-form1=
-for _ in $(seq 100); do
-  form1=$(xdotool search --name '^/Tarvimesk/ Расчет контуров$' 2>/dev/null | head -1) && [[ -n $form1 ]] && break
-  sleep 0.1
-done
-[[ -n $form1 ]] || { echo "screenshots: the main window did not appear" >&2; cat "$scratch/lccalc.log" >&2; exit 1; }
-sleep 0.5
+form1=$("$desktop/find_window.sh" --while-running "${pids[-1]}" '/Tarvimesk/ Расчет контуров') ||
+  { cat "$scratch/lccalc.log" >&2; exit 1; }
 xdotool mousemove 1000 750
-sleep 0.3
 # The client area's top left corner on the screen, and the frame around it.
 read -r X Y < <(xwininfo -id "$form1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
 frame=$(xwininfo -children -id "$form1" | awk '/Parent window id:/ {print $4}')  # twm's frame
@@ -63,20 +52,24 @@ convert "$out/screen.png" -crop "${FW}x${FH}+${FX}+${FY}" +repage "$out/main-win
 rm "$out/screen.png"
 echo "$out/main-window.png"
 
-# The tooltip: rest the pointer over SpeedButton1 (client 9 + 9 + 42, 9 + 9 + 17).
+# The tooltip: rest the pointer over SpeedButton1 (client 9 + 9 + 42, 9 + 9 + 17)
+# until the program shows its tooltip window.
+tooltip_shown() {
+  local id
+  for id in $(xdotool search --onlyvisible --class '^lccalc$' 2>/dev/null); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && return 0
+  done
+  return 1
+}
 xdotool mousemove $((X + 60)) $((Y + 35))
-sleep 1
+for _ in $(seq 100); do tooltip_shown && break; sleep 0.1; done
+tooltip_shown || { echo "screenshots: no tooltip over SpeedButton1" >&2; exit 1; }
 shot tooltip-speedbutton1
 
-# All five calculation windows: one click on each calculation button.
+# All five calculation windows.
 xdotool mousemove 1000 750
-sleep 0.2
-for y in 35 71 107 143 179; do
-  xdotool mousemove $((X + 60)) $((Y + y)) click 1
-  sleep 0.6
-done
+"$(dirname "$0")/open_calc_windows.sh" "$form1"
 xdotool mousemove 1000 750
-sleep 0.5
 shot all-calc-windows
 
-"$(dirname "$0")/with_window_manager.sh" "$(dirname "$0")/taskbar_screenshot.sh" "$lccalc" "$out/taskbar.png"
+"$desktop/with_x11_desktop.sh" "$(dirname "$0")/taskbar_screenshot.sh" "$lccalc" "$out/taskbar.png"

@@ -1,4 +1,4 @@
-// The check before Qt starts, on X11 (run by with_window_manager.sh, whose
+// The check before Qt starts, on X11 (run by tests/desktop/with_x11_desktop.sh, whose
 // display is the live one here): it must look for the display that Qt will
 // open, which -display or --display names in place of DISPLAY, and the
 // program started with only -display must come up.
@@ -59,7 +59,7 @@ class DisplayProblemTest : public QObject {
 private slots:
     void initTestCase() {
         liveDisplay_ = qgetenv("DISPLAY");
-        QVERIFY2(!liveDisplay_.isEmpty(), "run by with_window_manager.sh, which sets DISPLAY");
+        QVERIFY2(!liveDisplay_.isEmpty(), "run by tests/desktop/with_x11_desktop.sh, which sets DISPLAY");
         for (int number = 5999; number < 6999 && deadDisplay_.isEmpty(); ++number) {
             if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
                 !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))

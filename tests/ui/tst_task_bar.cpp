@@ -1,5 +1,5 @@
 // One task bar entry for the whole program, on X11 with a real window
-// manager (run by with_window_manager.sh): a task bar lists the windows of
+// manager (run by tests/desktop/with_x11_desktop.sh): a task bar lists the windows of
 // the desktop's window list (_NET_CLIENT_LIST) whose state does not hold
 // _NET_WM_STATE_SKIP_TASKBAR, so that is what is counted here, as the window
 // manager keeps it.
@@ -101,7 +101,7 @@ private slots:
 
 void TaskBarTest::initTestCase() {
     QuietPlatformWarnings();
-    QVERIFY2(Connection(), "not on X11: run under with_window_manager.sh");
+    QVERIFY2(Connection(), "not on X11: run under tests/desktop/with_x11_desktop.sh");
     QVERIFY2(!Property(Root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).isEmpty(), "no window manager");
 }
 
