@@ -130,9 +130,14 @@ constexpr const Calculator* FindCalculator(std::string_view name) {
 
 // The calculator of that name, for a name fixed when the program is built:
 // a name the table lacks stops the compilation here.
+// It searches by index, not through FindCalculator: comparing a pointer into
+// the table with nullptr is not a constant expression under GCC's
+// -fsanitize=undefined, which instruments the comparison.
 consteval const Calculator& CalculatorNamed(std::string_view name) {
-    if (FindCalculator(name) == nullptr) throw "no calculator of that name in kCalculators";
-    return *FindCalculator(name);
+    for (std::size_t i = 0; i < kCalculators.size(); ++i) {
+        if (kCalculators[i].name == name) return kCalculators[i];
+    }
+    throw "no calculator of that name in kCalculators";
 }
 
 }  // namespace lccalc
