@@ -209,6 +209,11 @@ if [[ " $steps " == *" run "* ]]; then
   grep -E '^(Need to get|[0-9]+ upgraded)' "$logs/run.log" | sed 's/^/  apt: /' || true
   say "build steps: $(grep -oE '^\[[0-9]+/[0-9]+\]' "$logs/run.log" | tail -1)"
   drive exit-button "$logs/run-again.log" "./scripts/run.sh" || failed+=(run-again)
+  # Started again as the README says, from where the build left them.
+  drive alt-f4 "$logs/program.log" "build/run/ui/lccalc" || failed+=(program)
+  answer=$(in_root "build/run/cli/lccalc-cli inductance 1000 100" 2>&1) || true
+  say "build/run/cli/lccalc-cli inductance 1000 100: $answer"
+  [[ $answer == "Значение индуктивности: 253.30296 микрогенри" ]] || failed+=(lccalc-cli)
   step_end "the run command"
 fi
 
