@@ -6,6 +6,8 @@
 #      driver's scenarios (tests/e2e/drive_lccalc.py): the main window must
 #      show, and close with exit status 0 on Alt+F4 (alt-f4); started once
 #      more (now built), "Выход" must end it with status 0 (exit-button);
+#      then, as the README says, build/run/ui/lccalc must close likewise on
+#      Alt+F4, and build/run/cli/lccalc-cli must give a known answer;
 #   2. the test command must pass;
 #   3. the sanitize configuration (AddressSanitizer + UBSan) must pass.
 #
