@@ -94,6 +94,12 @@ root=$work/root
 # The logs outlive the root, for a look at what failed.
 logs=${LCCALC_ROOT_LOGS:-$repo/build/debian-$release}
 mkdir -p "$logs"
+logs=$(cd "$logs" && pwd -P)
+# Below, this side's /tmp becomes the root's, which would hide logs kept there.
+if [[ $logs == /tmp || $logs == /tmp/* ]]; then
+  echo "debian-root: keep the logs outside /tmp (LCCALC_ROOT_LOGS=$logs): the root's /tmp covers it here" >&2
+  exit 64
+fi
 rm -f "$logs"/*.log
 mounted=()
 cleanup() {
