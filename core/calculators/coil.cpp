@@ -128,9 +128,18 @@ Real6 CoilTurnsSearch(Real6 inductanceUH, Real6 diameterMM, Real6 effectivePitch
     }
 }
 
+namespace {
+
+// The pitch the turns are wound at: a pitch below the wire diameter (zero
+// or negative too) means turns that touch, at the wire diameter.
+Real6 EffectivePitch(Real6 wireDiameterMM, Real6 pitchMM) {
+    return pitchMM.load() < wireDiameterMM.load() ? wireDiameterMM : pitchMM;
+}
+
+}  // namespace
+
 bool CoilTurnsSearchIsLowerBound(Real6 inductanceUH, Real6 windingDiameterMM, Real6 wireDiameterMM, Real6 pitchMM) {
-    // The effective pitch, as CoilTurnsCalc takes it.
-    const Real6 effectivePitch = pitchMM.load() < wireDiameterMM.load() ? wireDiameterMM : pitchMM;
+    const Real6 effectivePitch = EffectivePitch(wireDiameterMM, pitchMM);
     const Real6 turns = CoilTurnsSearch(inductanceUH, windingDiameterMM, effectivePitch);
     // The turns, and the length they fill, do not decrease as the trial
     // length grows: the turns found fill the first trial length exactly when
@@ -150,9 +159,9 @@ CalcOutcome CoilTurnsCalc(std::u32string_view inductanceUH, std::u32string_view 
         return CalcOutcome::invalid();
     }
 
-    const Real6 effectivePitch = pitch.value.load() < wire.value.load() ? wire.value : pitch.value;
-    return CalcOutcome::result(ComposeResult(
-        "Количество витков катушки: ", CoilTurnsSearch(inductance.value, diameter.value, effectivePitch), ""));
+    return CalcOutcome::result(
+        ComposeResult("Количество витков катушки: ",
+                      CoilTurnsSearch(inductance.value, diameter.value, EffectivePitch(wire.value, pitch.value)), ""));
 }
 
 CalcOutcome CoilInductanceCalc(std::u32string_view lengthMM, std::u32string_view diameterMM,
