@@ -131,13 +131,13 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 # A network that reaches the outside through a TLS proxy of its own has its
 # CA among this side's local ones: they go into the root too (its
 # ca-certificates package takes them in when installed), and Node, which
-# keeps a list of its own, is pointed at the same bundle as here.
+# keeps a list of its own, is given them in one file, which needs no package.
 if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
   mkdir -p "$root/usr/local/share/ca-certificates"
   cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
-  [[ ! -x $root/usr/sbin/update-ca-certificates ]] || chroot "$root" update-ca-certificates >/dev/null
+  cat /usr/local/share/ca-certificates/*.crt >"$root/etc/lccalc-local-ca.pem"
+  root_env+=(NODE_EXTRA_CA_CERTS=/etc/lccalc-local-ca.pem)
 fi
-[[ -z ${NODE_EXTRA_CA_CERTS:-} ]] || root_env+=("NODE_EXTRA_CA_CERTS=$NODE_EXTRA_CA_CERTS")
 # Run through sudo, this script is root while the repository is the user's,
 # and git refuses to read another user's repository unless a global setting
 # names it: one made for this clone alone.
