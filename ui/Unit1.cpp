@@ -58,16 +58,14 @@ BevelPanel* MakePanel(QWidget* parent, const char* name) {
 }  // namespace
 
 QString TForm1::MemoText() {
-    return QStringLiteral(
-               "     Эта короткая программа предназначена для облегчения жизни\n"
-               "радиолюбителям-конструкторам и не только. Она предоставляет\n"
-               "ряд подпрограмм для расчета параметров контуров.\n") +
-           QString(90, QLatin1Char(' ')) + QStringLiteral("/Tarvimesk/");
+    // The signature, far to the right, is a name in every language.
+    return QtText(WindowText("main.memo")) + QLatin1Char('\n') + QString(90, QLatin1Char(' ')) +
+           QStringLiteral("/Tarvimesk/");
 }
 
 TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("/Tarvimesk/ Расчет контуров"));
+    setWindowTitle(QtText(WindowText("main.title")));
     // Where the window system names a minimised window by its icon text, it
     // reads the program's title.
     setWindowIconText(ApplicationTitle());
@@ -83,12 +81,12 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     // clang-format off
     Panel1 = MakePanel(this, "Panel1");
     Panel1->setGeometry(9, 9, 352, 228);
-    SpeedButton1  = MakeSpeedButton(Panel1, "SpeedButton1",  {9,   9, 129, 30}, QStringLiteral("Индуктивность"),                 blue, kBlue);
-    SpeedButton2  = MakeSpeedButton(Panel1, "SpeedButton2",  {9,  45, 129, 30}, QStringLiteral("     Емкость       "),           blue, kBlue);
-    SpeedButton3  = MakeSpeedButton(Panel1, "SpeedButton3",  {9,  81, 129, 30}, QStringLiteral("     Частота       "),           blue, kBlue);
-    SpeedButton4  = MakeSpeedButton(Panel1, "SpeedButton4",  {9, 117, 129, 30}, QStringLiteral("Число витков"),                  blue, kGreen);
-    SpeedButton10 = MakeSpeedButton(Panel1, "SpeedButton10", {9, 189, 328, 30}, QStringLiteral("Выход"),                         exit, kMaroon);
-    SpeedButton5  = MakeSpeedButton(Panel1, "SpeedButton5",  {9, 153, 129, 30}, QStringLiteral("Индуктивность"),                 blue, kGreen);
+    SpeedButton1  = MakeSpeedButton(Panel1, "SpeedButton1",  {9,   9, 129, 30}, QtText(WindowText("main.button.inductance")),     blue, kBlue);
+    SpeedButton2  = MakeSpeedButton(Panel1, "SpeedButton2",  {9,  45, 129, 30}, QtText(WindowText("main.button.capacitance")),    blue, kBlue);
+    SpeedButton3  = MakeSpeedButton(Panel1, "SpeedButton3",  {9,  81, 129, 30}, QtText(WindowText("main.button.frequency")),      blue, kBlue);
+    SpeedButton4  = MakeSpeedButton(Panel1, "SpeedButton4",  {9, 117, 129, 30}, QtText(WindowText("main.button.coil-turns")),     blue, kGreen);
+    SpeedButton10 = MakeSpeedButton(Panel1, "SpeedButton10", {9, 189, 328, 30}, QtText(WindowText("main.button.exit")),           exit, kMaroon);
+    SpeedButton5  = MakeSpeedButton(Panel1, "SpeedButton5",  {9, 153, 129, 30}, QtText(WindowText("main.button.coil-inductance")), blue, kGreen);
     // clang-format on
     SpeedButton1->SetGlyph(ButtonGlyph(QStringLiteral("inductor")));
     SpeedButton2->SetGlyph(ButtonGlyph(QStringLiteral("capacitor")));
@@ -140,18 +138,18 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     // Tooltips: own settings where the design gives them, the rest taken over.
     // clang-format off
     SetShowsTooltips(Panel1, true);
-    Panel1->setToolTip(QStringLiteral("Выберите вид вычисления"));
-    SpeedButton1->setToolTip(QtText(kForm2Texts.hint));
-    SpeedButton2->setToolTip(QtText(kForm3Texts.hint));
-    SpeedButton3->setToolTip(QtText(kForm4Texts.hint));
+    Panel1->setToolTip(QtText(WindowText("main.hint.panel")));
+    SpeedButton1->setToolTip(QtText(WindowTextsOf("Form2").hint));
+    SpeedButton2->setToolTip(QtText(WindowTextsOf("Form3").hint));
+    SpeedButton3->setToolTip(QtText(WindowTextsOf("Form4").hint));
     SetShowsTooltips(SpeedButton4, true);
-    SpeedButton4->setToolTip(QtText(kForm5Texts.hint));
+    SpeedButton4->setToolTip(QtText(WindowTextsOf("Form5").hint));
     SetShowsTooltips(SpeedButton5, true);
-    SpeedButton5->setToolTip(QtText(kForm6Texts.hint));
+    SpeedButton5->setToolTip(QtText(WindowTextsOf("Form6").hint));
     SetShowsTooltips(SpeedButton10, true);
-    SpeedButton10->setToolTip(QStringLiteral("Завершение работы с программой"));
+    SpeedButton10->setToolTip(QtText(WindowText("main.hint.exit")));
     SetShowsTooltips(Image1, true);
-    Image1->setToolTip(QStringLiteral("А это, собственно, я..."));
+    Image1->setToolTip(QtText(WindowText("main.hint.picture")));
     // clang-format on
 
     connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });

@@ -5,13 +5,13 @@
 
 namespace lccalc {
 
-TForm3::TForm3(QWidget* owner) : CalcWindow(kForm3Texts, {230, 176}, {401, 91}, owner) {
+TForm3::TForm3(QWidget* owner) : CalcWindow(WindowTextsOf("Form3"), {230, 176}, {401, 91}, owner) {
     // clang-format off
-    Label1  = MakeLabel ("Label1",  {  8,  8, 185, 13}, QtText(kForm3Texts.fields[0].prompt));
-    Label2  = MakeLabel ("Label2",  {320,  8,  65, 13}, QtText(kForm3Texts.fields[0].unit));
-    Label3  = MakeLabel ("Label3",  {  8, 32, 209, 13}, QtText(kForm3Texts.fields[1].prompt));
-    Label4  = MakeLabel ("Label4",  {320, 32,  72, 13}, QtText(kForm3Texts.fields[1].unit));
-    Button1 = MakeButton("Button1", {  8, 56, 385, 25}, QtText(kForm3Texts.button));
+    Label1  = MakeLabel ("Label1",  {  8,  8, 185, 13}, QtText(WindowTextsOf("Form3").fields[0].prompt));
+    Label2  = MakeLabel ("Label2",  {320,  8,  65, 13}, QtText(WindowTextsOf("Form3").fields[0].unit));
+    Label3  = MakeLabel ("Label3",  {  8, 32, 209, 13}, QtText(WindowTextsOf("Form3").fields[1].prompt));
+    Label4  = MakeLabel ("Label4",  {320, 32,  72, 13}, QtText(WindowTextsOf("Form3").fields[1].unit));
+    Button1 = MakeButton("Button1", {  8, 56, 385, 25}, QtText(WindowTextsOf("Form3").button));
     Edit1   = MakeEdit  ("Edit1",   {232,  8,  81, 17});
     Edit2   = MakeEdit  ("Edit2",   {232, 32,  81, 17});
     // clang-format on

@@ -5,13 +5,13 @@
 
 namespace lccalc {
 
-TForm4::TForm4(QWidget* owner) : CalcWindow(kForm4Texts, {10, 307}, {401, 90}, owner) {
+TForm4::TForm4(QWidget* owner) : CalcWindow(WindowTextsOf("Form4"), {10, 307}, {401, 90}, owner) {
     // clang-format off
-    Label1  = MakeLabel ("Label1",  {  8,  8, 171, 13}, QtText(kForm4Texts.fields[0].prompt));
-    Label2  = MakeLabel ("Label2",  {  8, 32, 209, 13}, QtText(kForm4Texts.fields[1].prompt));
-    Label3  = MakeLabel ("Label3",  {320,  8,  66, 13}, QtText(kForm4Texts.fields[0].unit));
-    Label4  = MakeLabel ("Label4",  {320, 32,  72, 13}, QtText(kForm4Texts.fields[1].unit));
-    Button1 = MakeButton("Button1", {  8, 56, 385, 25}, QtText(kForm4Texts.button));
+    Label1  = MakeLabel ("Label1",  {  8,  8, 171, 13}, QtText(WindowTextsOf("Form4").fields[0].prompt));
+    Label2  = MakeLabel ("Label2",  {  8, 32, 209, 13}, QtText(WindowTextsOf("Form4").fields[1].prompt));
+    Label3  = MakeLabel ("Label3",  {320,  8,  66, 13}, QtText(WindowTextsOf("Form4").fields[0].unit));
+    Label4  = MakeLabel ("Label4",  {320, 32,  72, 13}, QtText(WindowTextsOf("Form4").fields[1].unit));
+    Button1 = MakeButton("Button1", {  8, 56, 385, 25}, QtText(WindowTextsOf("Form4").button));
     Edit1   = MakeEdit  ("Edit1",   {232,  8,  81, 17});
     Edit2   = MakeEdit  ("Edit2",   {232, 32,  81, 17});
     // clang-format on

@@ -5,17 +5,17 @@
 
 namespace lccalc {
 
-TForm5::TForm5(QWidget* owner) : CalcWindow(kForm5Texts, {226, 13}, {401, 135}, owner) {
+TForm5::TForm5(QWidget* owner) : CalcWindow(WindowTextsOf("Form5"), {226, 13}, {401, 135}, owner) {
     // clang-format off
-    Label1  = MakeLabel ("Label1",  {  8,   8, 209, 13}, QtText(kForm5Texts.fields[0].prompt));
-    Label2  = MakeLabel ("Label2",  {  8,  32, 166, 13}, QtText(kForm5Texts.fields[1].prompt));
-    Label3  = MakeLabel ("Label3",  {  8,  56, 165, 13}, QtText(kForm5Texts.fields[2].prompt));
-    Label4  = MakeLabel ("Label4",  {320,   8,  72, 13}, QtText(kForm5Texts.fields[0].unit));
-    Label5  = MakeLabel ("Label5",  {320,  32,  19, 13}, QtText(kForm5Texts.fields[1].unit));
-    Label6  = MakeLabel ("Label6",  {320,  56,  19, 13}, QtText(kForm5Texts.fields[2].unit));
-    Label7  = MakeLabel ("Label7",  {  8,  80, 192, 13}, QtText(kForm5Texts.fields[3].prompt));
-    Label8  = MakeLabel ("Label8",  {320,  80,  19, 13}, QtText(kForm5Texts.fields[3].unit));
-    Button1 = MakeButton("Button1", {  8, 104, 385, 25}, QtText(kForm5Texts.button));
+    Label1  = MakeLabel ("Label1",  {  8,   8, 209, 13}, QtText(WindowTextsOf("Form5").fields[0].prompt));
+    Label2  = MakeLabel ("Label2",  {  8,  32, 166, 13}, QtText(WindowTextsOf("Form5").fields[1].prompt));
+    Label3  = MakeLabel ("Label3",  {  8,  56, 165, 13}, QtText(WindowTextsOf("Form5").fields[2].prompt));
+    Label4  = MakeLabel ("Label4",  {320,   8,  72, 13}, QtText(WindowTextsOf("Form5").fields[0].unit));
+    Label5  = MakeLabel ("Label5",  {320,  32,  19, 13}, QtText(WindowTextsOf("Form5").fields[1].unit));
+    Label6  = MakeLabel ("Label6",  {320,  56,  19, 13}, QtText(WindowTextsOf("Form5").fields[2].unit));
+    Label7  = MakeLabel ("Label7",  {  8,  80, 192, 13}, QtText(WindowTextsOf("Form5").fields[3].prompt));
+    Label8  = MakeLabel ("Label8",  {320,  80,  19, 13}, QtText(WindowTextsOf("Form5").fields[3].unit));
+    Button1 = MakeButton("Button1", {  8, 104, 385, 25}, QtText(WindowTextsOf("Form5").button));
     Edit1   = MakeEdit  ("Edit1",   {232,   8,  81, 17});
     Edit2   = MakeEdit  ("Edit2",   {232,  32,  81, 17});
     Edit3   = MakeEdit  ("Edit3",   {232,  56,  81, 17});

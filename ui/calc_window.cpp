@@ -115,7 +115,7 @@ void CalcWindow::Calculate(CommandButton* button, std::initializer_list<const Fi
         std::vector<std::u32string> texts;
         for (const FieldEdit* field : fields) texts.push_back(field->text().toStdU32String());
         const CalculatorAnswer answer = RunCalculator(calculator_, texts);
-        const QString text = QtText(AnswerText(answer));
+        const QString text = QtText(AnswerText(answer, WindowLanguage()));
         switch (answer.kind) {
         case CalculatorAnswer::Kind::Result: button->setText(text); return;
         case CalculatorAnswer::Kind::Invalid: ShowMessageBox(text); return;

@@ -12,6 +12,7 @@
 #include "core/calculators/calculator_answer.h"
 #include "ui/qt_text.h"
 #include "ui/task_bar.h"
+#include "ui/window_texts.h"
 #include "ui/window_look.h"
 
 namespace lccalc {
@@ -57,7 +58,7 @@ void ExecBox(QMessageBox::Icon icon, const QString& text) {
         box.setWindowModality(Qt::ApplicationModal);
         // One button that is both default and cancel: a click, Enter, Escape
         // and the close box all dismiss the box alike.
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton* ok = box.addButton(QtText(WindowText("box.ok")), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         box.exec();
@@ -78,7 +79,7 @@ void ShowMessageBox(const QString& text) {
     ExecBox(QMessageBox::NoIcon, text);
 }
 
-QString FaultBoxText(const std::exception& fault) { return QtText(AnswerText(CalculatorAnswer::ofFault(fault))); }
+QString FaultBoxText(const std::exception& fault) { return QtText(AnswerText(CalculatorAnswer::ofFault(fault), WindowLanguage())); }
 
 void ShowFaultBox(const std::exception& fault) { ShowFaultBox(FaultBoxText(fault)); }
 

@@ -15,10 +15,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/qt_text.h"
+#include "ui/window_texts.h"
+
 namespace lccalc {
 
 // The caption of both boxes, and the application title.
-inline QString ApplicationTitle() { return QStringLiteral("Расчеты контуров"); }
+inline QString ApplicationTitle() { return QtText(WindowText("program.title")); }
 
 // The faces tried for the window font, the preferred one first.
 QStringList WindowFontFamilies();

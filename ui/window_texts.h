@@ -1,36 +1,28 @@
-// The calculation windows' texts in the program's language: what each unit
-// is called, and for each window its caption, the main window's hint for
-// the button that opens it, a prompt and a unit per field, and the button's
-// caption, with the calculator it runs. They stand once, in
-// ui/window_texts.json, from which this program's build makes
-// window_texts_data.h and the web page's build its forms. UTF-8, and free
-// of Qt, so that anything can read them. Another language would be another
-// such table of the same shape.
+// The calculation windows' texts in the language in use: for each window
+// its caption, the main window's hint for the button that opens it, a
+// prompt and a unit per field, and the button's caption, with the
+// calculator it runs. The words stand in the language tables
+// (languages/*.json, keys "window.<calculator>.…" and "unit.<key>"), and
+// which window runs which calculator in ui/window_layout.json; the web page
+// reads both too. UTF-8, and free of Qt.
 #pragma once
 
 #include <span>
 #include <string_view>
 
 #include "core/calculators/calculator_table.h"
+#include "languages/language_texts.h"
 
 namespace lccalc {
 
-// What a unit is called: "микрогенри" for the key "µH" (UnitKey).
-struct UnitName {
-    std::string_view key;
-    std::string_view name;
-};
-
 struct FieldTexts {
     std::string_view prompt;
-    std::string_view unitKey;  // the key of the unit the field is in
-    std::string_view unit;     // what that unit is called, from the table's units
+    std::string_view unitKey;  // the key of the unit the field is in (UnitKey)
+    std::string_view unit;     // what that unit is called
 };
 
 struct WindowTexts {
     std::string_view form;  // the window's name, "Form2"
-    // The calculator the window runs, found by its name in kCalculators
-    // when the program is built.
     const Calculator& calculator;
     std::string_view caption;
     std::string_view hint;
@@ -38,43 +30,34 @@ struct WindowTexts {
     std::string_view button;
 };
 
+// Which window runs which calculator (ui/window_layout.json), and the name
+// and unit key of each of its fields in the calculator's order.
+struct LayoutField {
+    std::string_view name;
+    std::string_view unitKey;
+};
+struct WindowForm {
+    std::string_view form;
+    const Calculator& calculator;
+    std::span<const LayoutField> fields;
+};
+
 }  // namespace lccalc
 
-#include "ui/window_texts_data.h"
+#include "ui/window_layout_data.h"
 
 namespace lccalc {
 
-// Every unit a calculator's field is in is named once.
-consteval bool EachUnitNamedOnce() {
-    for (const Calculator& calculator : kCalculators) {
-        for (const CalculatorField& field : calculator.fields) {
-            int names = 0;
-            for (const UnitName& unit : kUnitNames) names += unit.key == UnitKey(field.unit);
-            if (names != 1) return false;
-        }
-    }
-    return true;
-}
-static_assert(EachUnitNamedOnce(), "ui/window_texts.json must name each calculator's units once");
+// The language the windows speak: the program's own until the program is
+// told otherwise, once, before it makes its first window.
+const Language& WindowLanguage();
+void SetWindowLanguage(const Language& language);
 
-// Each window's texts have one prompt for each of its calculator's fields,
-// each in the field's own unit, and each calculator has its window.
-consteval bool WindowsMatchTheCalculators() {
-    if (std::size(kWindowTexts) != kCalculators.size()) return false;
-    for (const Calculator& calculator : kCalculators) {
-        int windows = 0;
-        for (const WindowTexts* window : kWindowTexts) windows += &window->calculator == &calculator;
-        if (windows != 1) return false;
-    }
-    for (const WindowTexts* window : kWindowTexts) {
-        const auto& fields = window->calculator.fields;
-        if (fields.size() != window->fields.size()) return false;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (window->fields[i].unitKey != UnitKey(fields[i].unit)) return false;
-        }
-    }
-    return true;
-}
-static_assert(WindowsMatchTheCalculators(), "ui/window_texts.json does not match core/calculators/calculator_table.h");
+// The texts of the window of that name (one of kWindowForms) in the
+// windows' language; they last as long as the program.
+const WindowTexts& WindowTextsOf(std::string_view form);
+
+// The language's text under the key, in the windows' language.
+inline std::string_view WindowText(std::string_view key) { return Text(WindowLanguage(), key); }
 
 }  // namespace lccalc

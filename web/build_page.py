@@ -25,10 +25,12 @@ import json
 import os
 import re
 import shutil
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The calculation windows' texts, which the forms show as the windows do.
-WINDOW_TEXTS = os.path.join(HERE, "..", "ui", "window_texts.json")
+sys.path.insert(0, os.path.join(HERE, "..", "languages"))
+import language_texts  # noqa: E402 (found through the path set just above)
 
 
 def read_text(path):
@@ -115,7 +117,7 @@ def main():
     parser.add_argument("--out", required=True, help="the folder to write the site into")
     args = parser.parse_args()
 
-    texts = json.loads(read_text(WINDOW_TEXTS))
+    texts = {"windows": language_texts.windows("ru"), "units": language_texts.units("ru")}
     icons = os.path.join(args.assets, "icon")
     parts = {
         "style": read_text(os.path.join(HERE, "page.css")),

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "core/arithmetic/real6.h"
+#include "core/calculators/calc_outcome.h"
+#include "languages/language_texts.h"
 
 namespace lccalc {
 
@@ -26,8 +28,13 @@ StoredField ParseAndStore(std::u32string_view text);
 // True when the field parsed and its stored value is greater than zero.
 bool IsPositive(const StoredField& field);
 
-// prefix + FormatFixed(value, 5, 5) + suffix, cut to its first 70
-// characters (code points, not bytes). Prefix and suffix are UTF-8.
-std::string ComposeResult(std::string_view prefix, Real6 value, std::string_view suffix);
+// The calculator's result text in the language: its pattern
+// ("result.<calculator>", "Значение индуктивности: %1 микрогенри") with the
+// number put in, cut to its first 70 characters (code points, not bytes).
+std::string ResultText(const Language& language, std::string_view calculator, std::string_view number);
+
+// The outcome of a calculator that computed value: its digits,
+// FormatFixed(value, 5, 5), and its text in the program's own language.
+CalcOutcome ResultOutcome(std::string_view calculator, Real6 value);
 
 }  // namespace lccalc

@@ -5,21 +5,21 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lccalc {
-
-// Shown by every window for an Invalid outcome (27 characters, with a blank
-// before the exclamation mark).
-inline constexpr std::string_view kInvalidInputMessage = "Введено неверное значение !";
 
 struct CalcOutcome {
     enum class Kind { Result, Invalid };
 
     Kind kind = Kind::Invalid;
-    std::string text;  // UTF-8, at most 70 characters; empty for Invalid
+    std::string text;    // in the program's own language, UTF-8, at most 70 characters; empty for Invalid
+    std::string number;  // the result's digits, whole, from which a text in any language is made
 
-    static CalcOutcome result(std::string text) { return {Kind::Result, std::move(text)}; }
-    static CalcOutcome invalid() { return {Kind::Invalid, {}}; }
+    static CalcOutcome result(std::string text, std::string number) {
+        return {Kind::Result, std::move(text), std::move(number)};
+    }
+    static CalcOutcome invalid() { return {Kind::Invalid, {}, {}}; }
     bool isResult() const { return kind == Kind::Result; }
 
     friend bool operator==(const CalcOutcome&, const CalcOutcome&) = default;

@@ -2,15 +2,16 @@
 // that becomes the text a user reads. The windows, lccalc-cli and the web
 // page all run a calculator through RunCalculator and show AnswerText:
 //
-//   Result           the calculator's own text
+//   Result           the calculator's result text
 //                    "Значение индуктивности: 253.30296 микрогенри"
+//                    "Inductance: 253.30296 µH" (English)
 //   Invalid          "Введено неверное значение !"
 //   Fault            the fault's message and a full stop, added even after
-//                    one: "Floating point overflow."
+//                    one: "Floating point overflow." (in every language)
 //   WrongFieldCount  "coil-turns takes 4 fields, got 1"
 //
-// A second language would change what the texts say here, never where they
-// are composed.
+// The words are the language's (languages/*.json), the program's own
+// language unless another is asked for; the digits are the same in all.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,7 @@
 #include "core/arithmetic/arithmetic_fault.h"
 #include "core/calculators/calc_outcome.h"
 #include "core/calculators/calculator_table.h"
+#include "languages/language_texts.h"
 
 namespace lccalc {
 
@@ -30,13 +32,14 @@ struct CalculatorAnswer {
     enum class Kind { Result, Invalid, Fault, WrongFieldCount };
 
     Kind kind = Kind::Invalid;
-    std::string result;                      // Result: the calculator's text
+    std::string result;                      // Result: the calculator's text, in the program's own language
+    std::string number;                      // Result: its digits, for a text in another language
     std::optional<FaultKind> fault;          // Fault: the kind of an ArithmeticFault, for scripts (FaultKindName)
     std::string otherFault;                  // Fault: any other exception's what()
-    const Calculator* calculator = nullptr;  // WrongFieldCount: the calculator asked for
+    const Calculator* calculator = nullptr;  // Result and WrongFieldCount: the calculator asked for
     std::size_t fieldsGiven = 0;             // WrongFieldCount: the texts it was given
 
-    static CalculatorAnswer ofOutcome(CalcOutcome outcome);
+    static CalculatorAnswer ofOutcome(const Calculator& calculator, CalcOutcome outcome);
     // An ArithmeticFault keeps its kind (its message is its kind's); any
     // other exception is shown by its what().
     static CalculatorAnswer ofFault(const std::exception& fault);
@@ -50,7 +53,12 @@ CalculatorAnswer RunCalculator(const Calculator& calculator, std::span<const std
 
 // The text shown for the answer, appended to out (which keeps its capacity,
 // so a loop over many answers allocates nothing once it is large enough).
-void AppendAnswerText(const CalculatorAnswer& answer, std::string& out);
-std::string AnswerText(const CalculatorAnswer& answer);
+void AppendAnswerText(const CalculatorAnswer& answer, std::string& out, const Language& language = DefaultLanguage());
+std::string AnswerText(const CalculatorAnswer& answer, const Language& language = DefaultLanguage());
+
+// The text an Invalid answer shows: "Введено неверное значение !".
+inline std::string_view InvalidInputText(const Language& language = DefaultLanguage()) {
+    return Text(language, "answer.invalid");
+}
 
 }  // namespace lccalc

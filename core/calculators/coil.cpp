@@ -159,9 +159,8 @@ CalcOutcome CoilTurnsCalc(std::u32string_view inductanceUH, std::u32string_view 
         return CalcOutcome::invalid();
     }
 
-    return CalcOutcome::result(
-        ComposeResult("Количество витков катушки: ",
-                      CoilTurnsSearch(inductance.value, diameter.value, EffectivePitch(wire.value, pitch.value)), ""));
+    return ResultOutcome("coil-turns",
+                         CoilTurnsSearch(inductance.value, diameter.value, EffectivePitch(wire.value, pitch.value)));
 }
 
 CalcOutcome CoilInductanceCalc(std::u32string_view lengthMM, std::u32string_view diameterMM,
@@ -177,7 +176,7 @@ CalcOutcome CoilInductanceCalc(std::u32string_view lengthMM, std::u32string_view
     const Extended b = (n * n) * a;
     const Extended t = length.value.load() / d + kCoilEndCorrection;
     const Real6 inductance = Real6::store(b / t);
-    return CalcOutcome::result(ComposeResult("Индуктивность катушки: ", inductance, " микрогенри"));
+    return ResultOutcome("coil-inductance", inductance);
 }
 
 }  // namespace lccalc

@@ -38,7 +38,6 @@ CalcOutcome CoilTurnsCalc(std::u32string_view inductanceUH, std::u32string_view 
                           std::u32string_view wireDiameterMM, std::u32string_view pitchMM);
 
 // -> "Индуктивность катушки: <L> микрогенри"
-CalcOutcome CoilInductanceCalc(std::u32string_view lengthMM, std::u32string_view diameterMM,
-                               std::u32string_view turns);
+CalcOutcome CoilInductanceCalc(std::u32string_view lengthMM, std::u32string_view diameterMM, std::u32string_view turns);
 
 }  // namespace lccalc

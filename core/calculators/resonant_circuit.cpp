@@ -29,7 +29,7 @@ CalcOutcome InductanceCalc(std::u32string_view frequencyKHz, std::u32string_view
     const Extended farads = capacitance.value.load() * kTenToMinus12;
     const Real6 henries = Real6::store(term / farads);
     const Real6 microhenries = Real6::store(henries.load() * Extended::fromInt(1'000'000));
-    return CalcOutcome::result(ComposeResult("Значение индуктивности: ", microhenries, " микрогенри"));
+    return ResultOutcome("inductance", microhenries);
 }
 
 CalcOutcome CapacitanceCalc(std::u32string_view frequencyKHz, std::u32string_view inductanceUH) {
@@ -41,7 +41,7 @@ CalcOutcome CapacitanceCalc(std::u32string_view frequencyKHz, std::u32string_vie
     const Extended henries = inductance.value.load() * kTenToMinus6;
     const Real6 farads = Real6::store(term / henries);
     const Real6 nanofarads = Real6::store(farads.load() * Extended::fromInt(1'000'000'000));
-    return CalcOutcome::result(ComposeResult("Значение емкости: ", nanofarads, " нанофарад"));
+    return ResultOutcome("capacitance", nanofarads);
 }
 
 CalcOutcome FrequencyCalc(std::u32string_view capacitanceNF, std::u32string_view inductanceUH) {
@@ -58,7 +58,7 @@ CalcOutcome FrequencyCalc(std::u32string_view capacitanceNF, std::u32string_view
     const Real6 hertz = Real6::store(Extended::fromInt(1) / x);
     // Hertz to kilohertz by multiplying with 10^-3, not dividing by 1000.
     const Real6 kilohertz = Real6::store(hertz.load() * kTenToMinus3);
-    return CalcOutcome::result(ComposeResult("Значение частоты: ", kilohertz, " килогерц"));
+    return ResultOutcome("frequency", kilohertz);
 }
 
 }  // namespace lccalc

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/arithmetic/arithmetic_fault.h"
+#include "core/calculators/calc_frame.h"
 #include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
 #include "core_test_support.h"
@@ -148,7 +149,7 @@ TEST(AnswerText, EachKindOfAnswer) {
         AppendAnswerText(c.answer, line);
         EXPECT_EQ(line, "result\t" + c.text);
     }
-    EXPECT_EQ(CharacterCount(AnswerText(CalculatorAnswer::ofOutcome(CalcOutcome::invalid()))), 27u);
+    EXPECT_EQ(CharacterCount(AnswerText(CalculatorAnswer::ofOutcome(kCalculators[0], CalcOutcome::invalid()))), 27u);
 }
 
 // Scripts name a fault by its kind, which the answer keeps.
@@ -158,6 +159,61 @@ TEST(AnswerText, FaultKeepsItsKind) {
     EXPECT_EQ(answer.fault, FaultKind::InvalidOperation);
     EXPECT_TRUE(answer.otherFault.empty());
     EXPECT_EQ(AnswerText(answer), "Invalid floating point operation.");
+}
+
+// English words around the same digits: the worked examples' results, and
+// the other answers, in both languages from one run each.
+TEST(AnswerText, EnglishHasTheSameDigitsInItsOwnWords) {
+    const Language& english = *FindLanguage("en");
+    struct EnglishCase {
+        const char* calculator;
+        std::vector<std::u32string> fields;
+        std::string russian;
+        std::string english;
+    };
+    const EnglishCase cases[] = {
+        {"inductance", {U"1000", U"100"}, "Значение индуктивности: 253.30296 микрогенри", "Inductance: 253.30296 µH"},
+        {"capacitance", {U"3650", U"10"}, "Значение емкости: 0.19013 нанофарад", "Capacitance: 0.19013 nF"},
+        {"frequency", {U"0.47", U"22"}, "Значение частоты: 1565.16404 килогерц", "Frequency: 1565.16404 kHz"},
+        {"coil-turns",
+         {U"2.5", U"20", U"0.8", U"1"},
+         "Количество витков катушки: 11.15235",
+         "Number of turns: 11.15235"},
+        {"coil-inductance",
+         {U"20", U"20", U"15"},
+         "Индуктивность катушки: 3.12500 микрогенри",
+         "Coil inductance: 3.12500 µH"},
+        {"inductance", {U"1000", U"-1"}, "Введено неверное значение !", "Invalid value entered!"},
+        {"inductance", {U"1e39", U"1"}, "Floating point overflow.", "Floating point overflow."},
+        {"inductance", {U"1"}, "inductance takes 2 fields, got 1", "inductance takes 2 fields, got 1"},
+    };
+    for (const EnglishCase& c : cases) {
+        SCOPED_TRACE(c.english);
+        const CalculatorAnswer answer = RunCalculator(*FindCalculator(c.calculator), c.fields);
+        EXPECT_EQ(AnswerText(answer), c.russian);
+        EXPECT_EQ(AnswerText(answer, DefaultLanguage()), c.russian);
+        EXPECT_EQ(AnswerText(answer, english), c.english);
+    }
+    EXPECT_EQ(FindLanguage("xx"), nullptr);
+    EXPECT_EQ(&DefaultLanguage(), FindLanguage("ru"));
+}
+
+// A result text is cut at its 70th character in every language, counted in
+// characters, not bytes: "µ" and the Cyrillic letters are two bytes each.
+TEST(AnswerText, CutAtSeventyCharactersInEachLanguage) {
+    const std::string digits(80, '9');
+    EXPECT_EQ(ResultText(*FindLanguage("en"), "inductance", digits), "Inductance: " + std::string(58, '9'));
+    EXPECT_EQ(ResultText(DefaultLanguage(), "inductance", digits), "Значение индуктивности: " + std::string(46, '9'));
+    EXPECT_EQ(ResultText(*FindLanguage("en"), "frequency", std::string(60, '9')), "Frequency: " + std::string(59, '9'));
+    EXPECT_EQ(ResultText(*FindLanguage("en"), "inductance", std::string(56, '9')),
+              "Inductance: " + std::string(56, '9') + " µ");
+}
+
+// The placeholders: each %N takes its value, wherever the language puts it.
+TEST(FillText, PutsEachValueInItsPlace) {
+    EXPECT_EQ(FillText("%2 then %1", {"a", "b"}), "b then a");
+    EXPECT_EQ(FillText("100% sure, %3 %", {"a"}), "100% sure, %3 %");
+    EXPECT_EQ(FillText("", {"a"}), "");
 }
 
 }  // namespace

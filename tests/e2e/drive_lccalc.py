@@ -45,8 +45,10 @@ EXIT_BUTTON = "Выход"
 
 # The calculation windows' texts, in the main window's order, as the
 # windows are built with them.
-WINDOW_TEXTS = json.load(open(os.path.join(HERE, "..", "..", "ui", "window_texts.json"),
-                              encoding="utf-8"))["windows"]
+sys.path.insert(0, os.path.join(HERE, "..", "..", "languages"))
+import language_texts  # noqa: E402 (found through the path set just above)
+
+WINDOW_TEXTS = language_texts.windows("ru")
 
 
 class Calculator:

@@ -154,7 +154,7 @@ void CalcWindowsTest::clickOutcomes() {
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(recorder.boxes.size(), size_t{1});
     QCOMPARE(recorder.boxes[0].kind, BoxKind::Message);
-    QCOMPARE(recorder.boxes[0].text, InvalidInputText());
+    QCOMPARE(recorder.boxes[0].text, InvalidInputBoxText());
     QCOMPARE(button->text(), result);
     QCOMPARE(Texts(fields), invalidFields);
 
@@ -282,7 +282,7 @@ void CalcWindowsTest::keysOnButton() {
     if (focusAfter.isEmpty()) {
         QCOMPARE(recorder.boxes.size(), size_t{1});
         QCOMPARE(recorder.boxes[0].kind, BoxKind::Message);
-        QCOMPARE(recorder.boxes[0].text, InvalidInputText());
+        QCOMPARE(recorder.boxes[0].text, InvalidInputBoxText());
         QCOMPARE(FocusName(), QStringLiteral("Button1"));
     } else {
         QVERIFY(recorder.boxes.empty());
@@ -480,10 +480,7 @@ void CalcWindowsTest::unitsShownAreTheCalculatorsUnits_data() {
 void CalcWindowsTest::unitsShownAreTheCalculatorsUnits() {
     QFETCH(QString, window);
     const auto form = MakeWindow(window);
-    const WindowTexts* const* texts = std::find_if(std::begin(kWindowTexts), std::end(kWindowTexts),
-                                                   [&](const WindowTexts* t) { return QtText(t->form) == window; });
-    QVERIFY(texts != std::end(kWindowTexts));
-    const auto& calculatorFields = (*texts)->calculator.fields;
+    const auto& calculatorFields = WindowTextsOf(window.toStdString()).calculator.fields;
     const QList<FieldEdit*> fields = Fields(form.get());
     QCOMPARE(static_cast<std::size_t>(fields.size()), calculatorFields.size());
     for (qsizetype i = 0; i < fields.size(); ++i) {

@@ -106,7 +106,7 @@ private slots:
         case Expect::Invalid:
             QCOMPARE(boxes.boxes.size(), size_t{1});
             QCOMPARE(boxes.boxes[0].kind, BoxKind::Message);
-            QCOMPARE(boxes.boxes[0].text, InvalidInputText());
+            QCOMPARE(boxes.boxes[0].text, InvalidInputBoxText());
             QCOMPARE(button->text(), captionBefore);
             break;
         case Expect::Overflow:

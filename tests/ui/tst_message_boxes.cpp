@@ -70,7 +70,7 @@ void MessageBoxesTest::boxes_data() {
                       {"Escape", Dismissal::Escape},
                       {"close box", Dismissal::CloseBox}};
     for (const auto& d : dismissals) {
-        QTest::addRow("message, %s", d.name) << false << d.how << InvalidInputText() << QMessageBox::NoIcon;
+        QTest::addRow("message, %s", d.name) << false << d.how << InvalidInputBoxText() << QMessageBox::NoIcon;
         QTest::addRow("fault, %s", d.name)
             << true << d.how << QStringLiteral("Floating point overflow.") << QMessageBox::Critical;
     }
@@ -88,7 +88,7 @@ void MessageBoxesTest::boxes() {
     if (fault)
         ShowFaultBox(ArithmeticFault(FaultKind::Overflow));
     else
-        ShowMessageBox(InvalidInputText());
+        ShowMessageBox(InvalidInputBoxText());
 
     QCOMPARE(watcher.boxesSeen, 1);
     QVERIFY2(!watcher.forcedClose, "the box stayed open");
@@ -193,7 +193,7 @@ void MessageBoxesTest::enterOnFirstFocusBringsUpMessageBox() {
 
     QCOMPARE(watcher.boxesSeen, 1);
     QVERIFY(!watcher.forcedClose);
-    QCOMPARE(watcher.seen.text, InvalidInputText());
+    QCOMPARE(watcher.seen.text, InvalidInputBoxText());
     QCOMPARE(watcher.seen.icon, QMessageBox::NoIcon);
     QVERIFY(CentredOnScreen(watcher.seen.frame));
     QCOMPARE(button->text(), caption);

@@ -15,12 +15,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/calculators/calculator_answer.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/message_boxes.h"
+#include "ui/qt_text.h"
+#include "ui/window_texts.h"
 
 namespace lccalc::testing {
 
@@ -51,9 +54,8 @@ inline QList<FieldEdit*> Fields(const QWidget* window) {
     return fields;
 }
 
-inline QString InvalidInputText() {
-    return QString::fromUtf8(kInvalidInputMessage.data(), static_cast<qsizetype>(kInvalidInputMessage.size()));
-}
+// The invalid-input box's text in the windows' language.
+inline QString InvalidInputBoxText() { return QtText(InvalidInputText(WindowLanguage())); }
 
 // Shows the window and waits until it is the active window.
 inline bool ShowAndActivate(CalcWindow& window) {

@@ -35,10 +35,12 @@ from browser import DESKTOP, PHONE, Browser, page_url, serve  # noqa: E402
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SITE = None  # set from the command line
 # The windows' texts, which the forms show: form "form2" for window "Form2".
-WINDOW_TEXTS = json.load(open(os.path.join(ROOT, "ui", "window_texts.json"), encoding="utf-8"))
-FORMS = [dict(window, id=window["form"].lower()) for window in WINDOW_TEXTS["windows"]]
+sys.path.insert(0, os.path.join(ROOT, "languages"))
+import language_texts  # noqa: E402 (found through the path set just above)
+
+FORMS = [dict(window, id=window["form"].lower()) for window in language_texts.windows("ru")]
 # What each unit is called; a field names its unit by key.
-UNITS = WINDOW_TEXTS["units"]
+UNITS = language_texts.units("ru")
 
 INVALID = "Введено неверное значение !"
 OVERFLOW = "Floating point overflow."

@@ -1,0 +1,58 @@
+"""The language tables (languages/*.json) and the windows' layout
+(ui/window_layout.json) for Python: the web page's build, the checks and the
+end-to-end tests read the texts from here, as the program does.
+
+    texts("en")["result.inductance"]       -> "Inductance: %1 µH"
+    windows("ru")[0]["caption"]            -> "Расчет индуктивности"
+    units("ru")["µH"]                      -> "микрогенри"
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LAYOUT = os.path.join(HERE, "..", "ui", "window_layout.json")
+DEFAULT = "ru"
+
+
+def codes():
+    """The languages there are, sorted by code."""
+    return sorted(name[:-5] for name in os.listdir(HERE) if name.endswith(".json"))
+
+
+def raw_texts(code):
+    """The language file's "texts" as they stand: a text or a list of lines."""
+    with open(os.path.join(HERE, code + ".json"), encoding="utf-8") as f:
+        return json.load(f)["texts"]
+
+
+def texts(code=DEFAULT):
+    """Each key's text; a list of lines is joined by newlines, as the program joins it."""
+    return {key: "\n".join(text) if isinstance(text, list) else text for key, text in raw_texts(code).items()}
+
+
+def layout():
+    with open(LAYOUT, encoding="utf-8") as f:
+        return json.load(f)["windows"]
+
+
+def units(code=DEFAULT):
+    """What each unit is called, under its key ("µH": "микрогенри")."""
+    return {key[len("unit."):]: text for key, text in texts(code).items() if key.startswith("unit.")}
+
+
+def windows(code=DEFAULT):
+    """Each window's texts in the language, in the order of the main window's buttons: form, calculator,
+    caption, hint, fields (a [prompt, unit key] pair each, in the calculator's order) and button."""
+    t = texts(code)
+    out = []
+    for window in layout():
+        calculator = window["calculator"]
+        out.append({
+            "form": window["form"],
+            "calculator": calculator,
+            "caption": t["window.%s.caption" % calculator],
+            "hint": t["window.%s.hint" % calculator],
+            "fields": [[t["window.%s.prompt.%s" % (calculator, name)], unit] for name, unit in window["fields"]],
+            "button": t["window.%s.button" % calculator],
+        })
+    return out
