@@ -38,8 +38,7 @@ std::string_view LikelyCalculator(std::string_view name) {
 
 // Why a line names no calculator: it is empty, it has no TAB (fields
 // separated by blanks, say), or its first field is not a calculator's name.
-void AppendNoCalculatorReason(std::string_view line, std::size_t firstTab, std::string& out) {
-    const CliTexts& t = Texts();
+void AppendNoCalculatorReason(const CliTexts& t, std::string_view line, std::size_t firstTab, std::string& out) {
     out += "error\t";
     if (line.empty()) {
         out += t.emptyLine;
@@ -47,9 +46,9 @@ void AppendNoCalculatorReason(std::string_view line, std::size_t firstTab, std::
         out += t.noTab;
     } else {
         const std::string_view name = line.substr(0, firstTab);
-        out += Fill(t.unknownCalculator, {Quoted(name)});
+        out += FillText(t.unknownCalculatorInLine, {Quoted(name)});
         const std::string_view likely = LikelyCalculator(name);
-        if (!likely.empty()) out += Fill(t.didYouMean, {likely});
+        if (!likely.empty()) out += FillText(t.didYouMean, {likely});
     }
 }
 
@@ -65,13 +64,13 @@ void BatchAnswerer::Answer(std::string_view line, std::string& out) {
     const std::size_t firstTab = line.find('\t');
     const Calculator* calculator = FindCalculator(line.substr(0, firstTab));
     if (calculator == nullptr) {
-        AppendNoCalculatorReason(line, firstTab, out);
+        AppendNoCalculatorReason(words_, line, firstTab, out);
         return;
     }
     const auto fieldCount = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t'));
     if (fieldCount != calculator->fields.size()) {
         out += "error\t";
-        AppendAnswerText(CalculatorAnswer::ofWrongFieldCount(*calculator, fieldCount), out);
+        AppendAnswerText(CalculatorAnswer::ofWrongFieldCount(*calculator, fieldCount), out, language_);
         return;
     }
     // Here every field has its tab, and texts_ has room for the most fields
@@ -88,12 +87,12 @@ void BatchAnswerer::Answer(std::string_view line, std::string& out) {
     switch (answer.kind) {
     case CalculatorAnswer::Kind::Result:
         out += "result\t";
-        AppendAnswerText(answer, out);
+        AppendAnswerText(answer, out, language_);
         if (notes_ && IsLowerBoundTurns(*calculator, texts)) out += "\tlower-bound";
         return;
     case CalculatorAnswer::Kind::Invalid:
         out += "invalid";
-        AppendTabbed(RefusedFieldReason(*calculator, texts), out);
+        AppendTabbed(RefusedFieldReason(*calculator, texts, language_), out);
         return;
     case CalculatorAnswer::Kind::Fault:
         out += "fault\t";

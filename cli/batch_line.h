@@ -3,16 +3,19 @@
 //   result<TAB>text | invalid<TAB>reason
 //   | fault<TAB>Overflow|ZeroDivide|InvalidOperation | error<TAB>reason
 // With notes, a coil-turns result that is only a lower bound gets
-// <TAB>lower-bound after its text. The reasons are the command line's own
-// words (cli_texts), for people; a script splits on the first TAB and reads
-// the first word.
+// <TAB>lower-bound after its text. The result texts and the reasons are in
+// the language asked for (the reasons are the command line's own words,
+// cli_texts), for people; a script splits on the first TAB and reads the
+// first word, which is the same in every language.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "cli/cli_texts.h"
 #include "core/calculators/calculator_table.h"
+#include "languages/language_texts.h"
 
 namespace lccalc::cli {
 
@@ -22,12 +25,15 @@ namespace lccalc::cli {
 // refused lines are composed as they come.
 class BatchAnswerer {
 public:
-    explicit BatchAnswerer(bool notes = false) : notes_(notes) {}
+    explicit BatchAnswerer(bool notes = false, const Language& language = DefaultLanguage())
+        : language_(language), words_(CliTextsOf(language)), notes_(notes) {}
 
     // Appends the answer to `line` to `out`.
     void Answer(std::string_view line, std::string& out);
 
 private:
+    const Language& language_;
+    const CliTexts& words_;
     std::array<std::u32string, kMostFields> texts_;
     bool notes_;
 };

@@ -1,17 +1,18 @@
-// The command line's own words, in one table a language: the help around
-// the list of calculators, the reasons of batch errors and the lines that
-// say why a field was refused. The calculators' names, fields, units and
-// summaries come from the core's table; the windows' texts (the result
-// lines, "Введено неверное значение !", the fault messages) are the
-// program's own and never pass through here.
+// The command line's own words, in each language the program has (the
+// "cli." texts of languages/*.json): the help around the list of
+// calculators, the usage errors, the reasons of batch errors and the lines
+// that say why a field was refused. The calculators' names, fields, units
+// and summaries come from the core's table; the answers' texts (the result
+// lines, "Введено неверное значение !", the fault messages) are the core's.
 //
-// "%1", "%2"... in a text stand for the values that Fill puts in, so that a
-// language may order them as it needs.
+// "%1", "%2"... in a text stand for the values that FillText puts in, so
+// that a language may order them as it needs. A text made of lines has no
+// newline after its last one.
 #pragma once
 
-#include <initializer_list>
-#include <string>
 #include <string_view>
+
+#include "languages/language_texts.h"
 
 namespace lccalc::cli {
 
@@ -19,11 +20,22 @@ struct CliTexts {
     std::string_view helpHead;  // before the list of calculators
     std::string_view helpBody;  // after it, up to the end with the notes
 
+    // A usage error: %1 the reason, %2 the calculators' names.
+    std::string_view usageError;
+    std::string_view noCalculator;
+    std::string_view helpTakesNoArguments;
+    std::string_view batchTakesOnlyNotes;
+    std::string_view unknownOption;      // %1 the option
+    std::string_view unknownCalculator;  // %1 the name
+    std::string_view missingLanguage;    // %1 the languages there are
+    std::string_view unknownLanguage;    // %1 the code given, %2 the languages there are
+    std::string_view languageTwice;
+
     // Batch answers: error<TAB>reason.
     std::string_view emptyLine;
     std::string_view noTab;
-    std::string_view unknownCalculator;  // %1 the name, quoted
-    std::string_view didYouMean;         // %1 a calculator's name
+    std::string_view unknownCalculatorInLine;  // %1 the name, quoted
+    std::string_view didYouMean;               // %1 a calculator's name
 
     // A refused field: %1 its number, %2 its name and unit as the help
     // lists them, %3 the reason.
@@ -40,11 +52,8 @@ struct CliTexts {
     std::string_view readFailed;
 };
 
-// The texts of the language in use.
-const CliTexts& Texts();
-
-// pattern with each %N replaced by values[N - 1]; a % followed by anything
-// else stays as it stands.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+// The texts of a language of Languages(), gathered once when the program is
+// built.
+const CliTexts& CliTextsOf(const Language& language);
 
 }  // namespace lccalc::cli

@@ -24,16 +24,15 @@ std::string FieldLabel(const CalculatorField& field) {
     return label;
 }
 
-std::string Refused(const Calculator& calculator, std::size_t field, std::string_view reason) {
-    return Fill(Texts().refusedField, {std::to_string(field + 1), FieldLabel(calculator.fields[field]), reason});
+std::string Refused(const CliTexts& t, const Calculator& calculator, std::size_t field, std::string_view reason) {
+    return FillText(t.refusedField, {std::to_string(field + 1), FieldLabel(calculator.fields[field]), reason});
 }
 
 // Why ParseReal did not accept the text, from its error position.
-std::string ParseReason(std::u32string_view text, std::size_t errorPosition) {
-    const CliTexts& t = Texts();
+std::string ParseReason(const CliTexts& t, std::u32string_view text, std::size_t errorPosition) {
     if (text.empty()) return std::string(t.emptyField);
     if (errorPosition > text.size()) return std::string(t.endsTooEarly);
-    return Fill(t.characterNotAccepted, {std::to_string(errorPosition), Quoted(text.substr(errorPosition - 1, 1))});
+    return FillText(t.characterNotAccepted, {std::to_string(errorPosition), Quoted(text.substr(errorPosition - 1, 1))});
 }
 
 }  // namespace
@@ -42,7 +41,9 @@ bool MustBeGreaterThanZero(const Calculator& calculator, std::size_t field) {
     return !(calculator.name == "coil-turns" && calculator.fields[field].name == "pitch");
 }
 
-std::string RefusedFieldReason(const Calculator& calculator, std::span<const std::u32string> texts) {
+std::string RefusedFieldReason(const Calculator& calculator, std::span<const std::u32string> texts,
+                               const Language& language) {
+    const CliTexts& t = CliTextsOf(language);
     struct Field {
         ParsedReal parsed;
         StoredField stored;
@@ -56,16 +57,17 @@ std::string RefusedFieldReason(const Calculator& calculator, std::span<const std
             fields[i].stored = {Real6::store(fields[i].parsed.value), fields[i].parsed.errorPosition == 0};
         } catch (const ArithmeticFault&) {
             // Parsing and holding raise nothing but Overflow.
-            return Refused(calculator, i, Texts().tooLargeToStore);
+            return Refused(t, calculator, i, t.tooLargeToStore);
         }
     }
     for (std::size_t i = 0; i < count; ++i) {
         const Field& f = fields[i];
-        if (f.parsed.errorPosition != 0) return Refused(calculator, i, ParseReason(texts[i], f.parsed.errorPosition));
+        if (f.parsed.errorPosition != 0)
+            return Refused(t, calculator, i, ParseReason(t, texts[i], f.parsed.errorPosition));
         if (MustBeGreaterThanZero(calculator, i) && !IsPositive(f.stored)) {
             // A positive text whose value is held as 0 reads differently from "0" or "-5".
             const bool flushed = f.parsed.value > Extended{};
-            return Refused(calculator, i, flushed ? Texts().belowSmallestValue : Texts().notGreaterThanZero);
+            return Refused(t, calculator, i, flushed ? t.belowSmallestValue : t.notGreaterThanZero);
         }
     }
     return {};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calculators/calculator_table.h"
+#include "languages/language_texts.h"
 
 namespace lccalc::cli {
 
@@ -15,9 +16,10 @@ namespace lccalc::cli {
 // the calculators do it (all of them first, then the tests), so an Overflow
 // names the first field too large to hold, and Invalid the first field that
 // does not parse or is not greater than zero where that is required. Empty
-// when no field explains it (a fault in the arithmetic itself). Raises
-// nothing.
-std::string RefusedFieldReason(const Calculator& calculator, std::span<const std::u32string> texts);
+// when no field explains it (a fault in the arithmetic itself). In the
+// language's words; raises nothing.
+std::string RefusedFieldReason(const Calculator& calculator, std::span<const std::u32string> texts,
+                               const Language& language = DefaultLanguage());
 
 // Whether the calculator requires the field to be greater than zero; every
 // field does but the coil's pitch, which only has to parse.

@@ -10,6 +10,12 @@
 //   lccalc-cli --batch [--notes]
 //                              TAB-separated lines on stdin, one answer line
 //                              each on stdout.
+//   lccalc-cli --help | -h
+//
+// Any of them may begin with --lang CODE or --lang=CODE: the results and the
+// messages in that language (languages/*.json) instead of the program's own,
+// Russian. The first words of the batch answers are for scripts and stay as
+// they are.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -38,11 +44,16 @@
 #include "core/arithmetic/arithmetic_environment.h"
 #include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
+#include "languages/language_texts.h"
 
 namespace {
 
 using lccalc::Calculator;
 using lccalc::CalculatorAnswer;
+using lccalc::FillText;
+using lccalc::Language;
+using lccalc::cli::CliTexts;
+using lccalc::cli::CliTextsOf;
 
 constexpr int kExitResult = 0;
 constexpr int kExitInvalid = 1;
@@ -57,21 +68,22 @@ bool WriteOut(std::FILE* stream, std::string_view text) {
 
 // Says on stderr why standard output failed, from errno as the failed
 // write or flush left it.
-int OutputFailed() {
+int OutputFailed(const CliTexts& t) {
     const int error = errno;
-    WriteOut(stderr, lccalc::cli::Fill(lccalc::cli::Texts().writeFailed, {std::strerror(error)}));
+    WriteOut(stderr, FillText(t.writeFailed, {std::strerror(error)}) + "\n");
     return kExitIoError;
 }
 
 // Writes the text to stdout and flushes it: a full disk or a closed file
 // shows only on the flush, and the exit status must say so.
-int WriteResult(std::string_view text, int status) {
+int WriteResult(const CliTexts& t, std::string_view text, int status) {
     const bool written = WriteOut(stdout, text);
-    return std::fflush(stdout) == 0 && written ? status : OutputFailed();
+    return std::fflush(stdout) == 0 && written ? status : OutputFailed(t);
 }
 
-std::string UsageText() {
-    std::string text(lccalc::cli::Texts().helpHead);
+std::string UsageText(const CliTexts& t) {
+    std::string text(t.helpHead);
+    text += '\n';
     for (const Calculator& c : lccalc::kCalculators) {
         text += "  ";
         text += c.name;
@@ -88,48 +100,47 @@ std::string UsageText() {
         text += c.summary;
         text += '\n';
     }
-    text += lccalc::cli::Texts().helpBody;
+    text += t.helpBody;
+    text += '\n';
     return text;
 }
 
-int UsageError(std::string_view reason) {
-    std::string text = "lccalc-cli: ";
-    text += reason;
-    text += "\nUsage: lccalc-cli CALCULATOR FIELD...  |  --batch [--notes]  |  --help\nCalculators:";
+int UsageError(const CliTexts& t, std::string_view reason) {
+    std::string names;
     for (const Calculator& c : lccalc::kCalculators) {
-        text += ' ';
-        text += c.name;
+        if (!names.empty()) names += ' ';
+        names += c.name;
     }
-    text += "\n'lccalc-cli --help' lists their fields and units.\n";
-    WriteOut(stderr, text);
+    WriteOut(stderr, FillText(t.usageError, {reason, names}) + "\n");
     return kExitUsage;
 }
 
-int RunOne(const Calculator& calculator, const std::vector<std::string>& fieldArgs) {
+int RunOne(const Language& language, const Calculator& calculator, const std::vector<std::string>& fieldArgs) {
     std::vector<std::u32string> texts;
     for (const std::string& arg : fieldArgs) texts.push_back(lccalc::DecodeUtf8Lenient(arg));
     const CalculatorAnswer answer = lccalc::RunCalculator(calculator, texts);
-    const std::string text = lccalc::AnswerText(answer);
+    const std::string text = lccalc::AnswerText(answer, language);
     switch (answer.kind) {
-    case CalculatorAnswer::Kind::Result: return WriteResult(text + "\n", kExitResult);
+    case CalculatorAnswer::Kind::Result: return WriteResult(CliTextsOf(language), text + "\n", kExitResult);
     case CalculatorAnswer::Kind::Invalid: WriteOut(stderr, text + "\n"); return kExitInvalid;
     case CalculatorAnswer::Kind::Fault: WriteOut(stderr, text + "\n"); return kExitFault;
     case CalculatorAnswer::Kind::WrongFieldCount: break;
     }
-    return UsageError(text);
+    return UsageError(CliTextsOf(language), text);
 }
 
 // After the window's own text, a line in the command line's words: which
 // field was refused and why; after a result, the note that the turns are
 // only a lower bound.
-void ExplainOutcome(const Calculator& calculator, const std::vector<std::string>& fieldArgs, int status) {
+void ExplainOutcome(const Language& language, const Calculator& calculator, const std::vector<std::string>& fieldArgs,
+                    int status) {
     std::vector<std::u32string> texts;
     for (const std::string& arg : fieldArgs) texts.push_back(lccalc::DecodeUtf8Lenient(arg));
     if (status == kExitInvalid || status == kExitFault) {
-        const std::string reason = lccalc::cli::RefusedFieldReason(calculator, texts);
+        const std::string reason = lccalc::cli::RefusedFieldReason(calculator, texts, language);
         if (!reason.empty()) WriteOut(stderr, "lccalc-cli: " + reason + "\n");
     } else if (status == kExitResult && lccalc::cli::IsLowerBoundTurns(calculator, texts)) {
-        WriteOut(stderr, lccalc::cli::Texts().lowerBound);
+        WriteOut(stderr, std::string(CliTextsOf(language).lowerBound) + "\n");
     }
 }
 
@@ -161,10 +172,11 @@ bool ReadInput(char* buffer, std::size_t size, std::size_t& got) {
 
 // Lines are answered where they lie in the input buffer, and the answers
 // gather in one output buffer: nothing is copied or allocated per line.
-int RunBatch(bool notes) {
+int RunBatch(const Language& language, bool notes) {
     constexpr std::size_t kChunk = 1 << 16;
     const bool interactive = IsTerminal(stdout);
-    lccalc::cli::BatchAnswerer answerer(notes);
+    const CliTexts& t = CliTextsOf(language);
+    lccalc::cli::BatchAnswerer answerer(notes, language);
     bool firstLine = true;
     std::vector<char> input(kChunk);
     std::string out;
@@ -176,8 +188,8 @@ int RunBatch(bool notes) {
         std::size_t got = 0;
         if (!ReadInput(input.data() + held, input.size() - held, got)) {
             // The answers so far stand; the status says the rest is missing.
-            WriteResult(out, kExitResult);
-            WriteOut(stderr, lccalc::cli::Texts().readFailed);
+            WriteResult(t, out, kExitResult);
+            WriteOut(stderr, std::string(t.readFailed) + "\n");
             return kExitIoError;
         }
         ended = got == 0;
@@ -198,14 +210,14 @@ int RunBatch(bool notes) {
             start = stop + 1;
             if (interactive || out.size() >= kChunk) {
                 // Nobody reads what cannot be written: stop at the first failure.
-                if (!WriteOut(stdout, out) || (interactive && std::fflush(stdout) != 0)) return OutputFailed();
+                if (!WriteOut(stdout, out) || (interactive && std::fflush(stdout) != 0)) return OutputFailed(t);
                 out.clear();
             }
         }
         held = start < filled ? filled - start : 0;
         std::memmove(input.data(), input.data() + filled - held, held);
     }
-    return WriteResult(out, kExitResult);
+    return WriteResult(t, out, kExitResult);
 }
 
 #ifdef _WIN32
@@ -232,6 +244,50 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 std::vector<std::string> Arguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 #endif
 
+// "en (English), ru (Русский)": the languages there are, by code and name.
+std::string LanguageList() {
+    std::string list;
+    for (const Language& language : lccalc::Languages()) {
+        if (!list.empty()) list += ", ";
+        list += language.code;
+        list += " (";
+        list += lccalc::Text(language, "language.name");
+        list += ')';
+    }
+    return list;
+}
+
+bool IsLanguageOption(std::string_view arg) { return arg == "--lang" || arg.starts_with("--lang="); }
+
+// Takes a leading --lang CODE or --lang=CODE off args: the language it
+// names, the program's own when there is none. nullptr, with the usage
+// error written, when the code names no language or a second --lang
+// follows.
+const Language* TakeLanguage(std::vector<std::string>& args) {
+    const CliTexts& t = CliTextsOf(lccalc::DefaultLanguage());
+    if (args.empty() || !IsLanguageOption(args[0])) return &lccalc::DefaultLanguage();
+    std::string code;
+    if (args[0] == "--lang") {
+        if (args.size() < 2) {
+            UsageError(t, FillText(t.missingLanguage, {LanguageList()}));
+            return nullptr;
+        }
+        code = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    } else {
+        code = args[0].substr(std::string_view("--lang=").size());
+        args.erase(args.begin());
+    }
+    const Language* language = lccalc::FindLanguage(code);
+    if (language == nullptr) {
+        UsageError(t, FillText(t.unknownLanguage, {code, LanguageList()}));
+    } else if (!args.empty() && IsLanguageOption(args[0])) {
+        UsageError(CliTextsOf(*language), CliTextsOf(*language).languageTwice);
+        return nullptr;
+    }
+    return language;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -244,27 +300,30 @@ int main(int argc, char** argv) {
 #endif
     lccalc::EstablishArithmeticEnvironment();
     std::vector<std::string> args = Arguments(argc, argv);
-    if (args.empty()) return UsageError("no calculator given");
+    const Language* language = TakeLanguage(args);
+    if (language == nullptr) return kExitUsage;
+    const CliTexts& t = CliTextsOf(*language);
+    if (args.empty()) return UsageError(t, t.noCalculator);
 
     const std::string& first = args[0];
     if (first == "--help" || first == "-h") {
-        if (args.size() != 1) return UsageError("--help takes no arguments");
-        return WriteResult(UsageText(), kExitResult);
+        if (args.size() != 1) return UsageError(t, t.helpTakesNoArguments);
+        return WriteResult(t, UsageText(t), kExitResult);
     }
     if (first == "--batch" || first == "--notes") {
         const std::string_view other = first == "--batch" ? "--notes" : "--batch";
         const bool notes = args.size() == 2 && args[1] == other;
         if (args.size() != 1 + (notes ? 1 : 0) || (!notes && first == "--notes")) {
-            return UsageError("--batch takes only --notes; the lines come on stdin");
+            return UsageError(t, t.batchTakesOnlyNotes);
         }
-        return RunBatch(notes);
+        return RunBatch(*language, notes);
     }
-    if (!first.empty() && first[0] == '-') return UsageError("unknown option '" + first + "'");
+    if (!first.empty() && first[0] == '-') return UsageError(t, FillText(t.unknownOption, {first}));
 
     const Calculator* calculator = lccalc::FindCalculator(first);
-    if (calculator == nullptr) return UsageError("unknown calculator '" + first + "'");
+    if (calculator == nullptr) return UsageError(t, FillText(t.unknownCalculator, {first}));
     args.erase(args.begin());
-    const int status = RunOne(*calculator, args);
-    ExplainOutcome(*calculator, args, status);
+    const int status = RunOne(*language, *calculator, args);
+    ExplainOutcome(*language, *calculator, args, status);
     return status;
 }

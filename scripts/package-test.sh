@@ -67,12 +67,15 @@ expect "Значение частоты: 5032.92121 килогерц" frequency 
 expect "Количество витков катушки: 57.61944" coil-turns 10 10 0.5 0.5
 expect $'Введено неверное значение !\nlccalc-cli: field 1, frequency[kHz]: must be greater than 0' capacitance 0 0
 expect $'Floating point overflow.\nlccalc-cli: field 1, frequency[kHz]: too large to hold (above about 1.7e38)' inductance 1e39 1
+expect "Inductance: 253.30296 µH" --lang en inductance 1000 100
+expect $'Invalid value entered!\nlccalc-cli: field 1, frequency[kHz]: must be greater than 0' --lang=en capacitance 0 0
 batch=$(printf 'coil-inductance\t56\t100\t10\nfrequency\tx\t1\n' | "$cli" --batch)
 checked=$((checked + 1))
 [[ "$batch" == $'result\tИндуктивность катушки: 10.00000 микрогенри\ninvalid\tfield 1, capacitance[nF]: character 1, "x", is not accepted here' ]] || { echo "batch: $batch"; failed=$((failed + 1)); }
 for file in usr/bin/lccalc usr/share/applications/org.lccalc.lccalc.desktop usr/share/metainfo/org.lccalc.lccalc.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/lccalc.svg \
-  usr/share/man/man1/lccalc.1.gz usr/share/man/man1/lccalc-cli.1.gz usr/share/doc/lccalc/user-guide.ru.md; do
+  usr/share/man/man1/lccalc.1.gz usr/share/man/man1/lccalc-cli.1.gz \
+  usr/share/man/ru/man1/lccalc.1.gz usr/share/man/ru/man1/lccalc-cli.1.gz usr/share/doc/lccalc/user-guide.ru.md; do
   checked=$((checked + 1))
   [[ -e "$scratch/root/$file" ]] || { echo "missing from the package: /$file"; failed=$((failed + 1)); }
 done

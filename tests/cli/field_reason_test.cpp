@@ -85,9 +85,9 @@ TEST(FieldReason, OnlyThePitchMayBeZero) {
 }
 
 TEST(CliTexts, FillPutsTheValuesWhereThePatternSays) {
-    EXPECT_EQ(Fill("%2 then %1", {"a", "b"}), "b then a");
-    EXPECT_EQ(Fill("100% of %1, %3 and %", {"x"}), "100% of x, %3 and %");
-    EXPECT_EQ(Fill("%1%1", {"%2", "y"}), "%2%2");
+    EXPECT_EQ(FillText("%2 then %1", {"a", "b"}), "b then a");
+    EXPECT_EQ(FillText("100% of %1, %3 and %", {"x"}), "100% of x, %3 and %");
+    EXPECT_EQ(FillText("%1%1", {"%2", "y"}), "%2%2");
 }
 
 }  // namespace

@@ -418,5 +418,169 @@ TEST(LccalcCli, HelpTeachesTheTraps) {
     }
 }
 
+// --lang CODE or --lang=CODE before the rest: the English texts, the same
+// digits (those of the Russian cases above), exit codes and streams.
+const std::string kLanguages = "en (English), ru (Русский)";
+
+std::string UsageError(const std::string& reason) {
+    return "lccalc-cli: " + reason +
+           "\nUsage: lccalc-cli CALCULATOR FIELD...  |  --batch [--notes]  |  --help\n"
+           "Calculators: inductance capacitance frequency coil-turns coil-inductance\n"
+           "'lccalc-cli --help' lists their fields and units.\n";
+}
+
+TEST(LccalcCliEnglish, OneCalculationInEnglish) {
+    const OneRunCase cases[] = {
+        {"--lang en", {"--lang", "en", "inductance", "1000", "100"}, 0, "Inductance: 253.30296 µH\n", ""},
+        {"--lang=en", {"--lang=en", "inductance", "1000", "100"}, 0, "Inductance: 253.30296 µH\n", ""},
+        {"--lang ru is the program's own",
+         {"--lang", "ru", "inductance", "1000", "100"},
+         0,
+         "Значение индуктивности: 253.30296 микрогенри\n",
+         ""},
+        {"capacitance", {"--lang", "en", "capacitance", "1000", "253.30296"}, 0, "Capacitance: 0.10000 nF\n", ""},
+        {"frequency", {"--lang", "en", "frequency", "1", "1"}, 0, "Frequency: 5032.92121 kHz\n", ""},
+        {"coil-inductance",
+         {"--lang", "en", "coil-inductance", "56", "100", "10"},
+         0,
+         "Coil inductance: 10.00000 µH\n",
+         ""},
+        {"coil-turns and its note",
+         {"--lang", "en", "coil-turns", "10", "10", "0.5", "100"},
+         0,
+         "Number of turns: 174.44197\n",
+         kLowerBoundNote},
+        {"invalid",
+         {"--lang", "en", "frequency", "0", "0"},
+         1,
+         "",
+         Refused("Invalid value entered!", "field 1, capacitance[nF]: must be greater than 0")},
+        {"fault",
+         {"--lang", "en", "inductance", "1e39", "1"},
+         2,
+         "",
+         Refused("Floating point overflow.", "field 1, frequency[kHz]: too large to hold (above about 1.7e38)")},
+        // After the calculator every argument is a field, --lang too: its
+        // sign is read, the second '-' is not (as for "--" above).
+        {"a field that is --lang",
+         {"inductance", "--lang", "en"},
+         1,
+         "",
+         Refused(kInvalid, "field 1, frequency[kHz]: character 2, \"-\", is not accepted here")},
+        {"a field that is --lang, in English",
+         {"--lang", "en", "inductance", "1000", "--lang=en"},
+         1,
+         "",
+         Refused("Invalid value entered!", "field 2, capacitance[pF]: character 2, \"-\", is not accepted here")},
+    };
+    ExpectRuns(cases);
+}
+
+TEST(LccalcCliEnglish, LanguageOptionUsageErrors) {
+    const OneRunCase cases[] = {
+        {"unknown",
+         {"--lang", "xx", "inductance", "1000", "100"},
+         64,
+         "",
+         UsageError("unknown language 'xx'; the languages are " + kLanguages)},
+        {"codes are lower case",
+         {"--lang=EN", "inductance", "1000", "100"},
+         64,
+         "",
+         UsageError("unknown language 'EN'; the languages are " + kLanguages)},
+        {"empty",
+         {"--lang=", "inductance", "1000", "100"},
+         64,
+         "",
+         UsageError("unknown language ''; the languages are " + kLanguages)},
+        {"missing", {"--lang"}, 64, "", UsageError("--lang needs a language: " + kLanguages)},
+        {"twice",
+         {"--lang", "en", "--lang=ru", "frequency", "1", "1"},
+         64,
+         "",
+         UsageError("--lang comes once, before the rest")},
+        {"only before the rest", {"--help", "--lang", "en"}, 64, "", UsageError("--help takes no arguments")},
+        {"not after --batch",
+         {"--batch", "--lang=en"},
+         64,
+         "",
+         UsageError("--batch takes only --notes; the lines come on stdin")},
+        {"no other spelling",
+         {"--language", "en", "frequency", "1", "1"},
+         64,
+         "",
+         UsageError("unknown option '--language'")},
+        // The program's usage errors, now chosen in English.
+        {"nothing after it", {"--lang", "en"}, 64, "", UsageError("no calculator given")},
+        {"a language is no calculator", {"--lang", "en", "en"}, 64, "", UsageError("unknown calculator 'en'")},
+        {"field count", {"--lang=en", "inductance", "1"}, 64, "", UsageError("inductance takes 2 fields, got 1")},
+    };
+    ExpectRuns(cases);
+}
+
+TEST(LccalcCliEnglish, HelpInEnglish) {
+    const ProcessResult russian = Cli({"--help"});
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--lang", "en", "--help"}, {"--lang=en", "-h"}}) {
+        SCOPED_TRACE(args.back());
+        const ProcessResult r = Cli(args);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        for (const char* text : {
+                 "inductance frequency[kHz] capacitance[pF]",
+                 "--lang CODE",
+                 "prints \"Invalid value entered!\" to",
+                 "'capacitance 3650 10' gives 0.19013 nF",
+                 "'inductance 3650 0.19013' gives 10000.08948 µH",
+                 "gives back 10.00009 µH",
+                 "result<TAB>Frequency: 1565.16404 kHz",
+                 "exits 74",
+                 "NOTES",
+                 "'coil-turns 10 10 0.5 100' gives 174.44197 turns",
+             }) {
+            EXPECT_NE(r.out.find(text), std::string::npos) << text;
+        }
+        for (const char* russianWord : {"микрогенри", "нанофарад", "Значение", "Введено"}) {
+            EXPECT_EQ(r.out.find(russianWord), std::string::npos) << russianWord;
+        }
+        EXPECT_NE(r.out, russian.out);
+    }
+}
+
+TEST(LccalcCliEnglish, BatchInEnglishKeepsTheFirstWords) {
+    const std::string input =
+        "inductance\t1000\t100\n"
+        "frequency\t0\t0\n"
+        "inductance\t1e39\t1\n"
+        "coil-turns\t10\t10\t0.5\t100\n"
+        "Inductance\t1000\t100\n"
+        "frequency\t1\n"
+        "inductance 1000 100\n"
+        "\n";
+    const std::string answers =
+        "result\tInductance: 253.30296 µH\n"
+        "invalid\tfield 1, capacitance[nF]: must be greater than 0\n"
+        "fault\tOverflow\n"
+        "result\tNumber of turns: 174.44197\tlower-bound\n"
+        "error\tunknown calculator \"Inductance\" (did you mean inductance?)\n"
+        "error\tfrequency takes 2 fields, got 1\n"
+        "error\tno TAB in the line: fields are TAB-separated\n"
+        "error\tempty line\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--lang", "en", "--batch", "--notes"}, {"--lang=en", "--notes", "--batch"}}) {
+        SCOPED_TRACE(args[0]);
+        const ProcessResult r = Cli(args, input);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, answers);
+    }
+}
+
+TEST(LccalcCliEnglish, OutputThatCannotBeWrittenExits74) {
+    const ProcessResult r = CliIntoFullDisk({"--lang", "en", "inductance", "1000", "100"});
+    EXPECT_EQ(r.exitCode, 74);
+    EXPECT_EQ(r.err, "lccalc-cli: standard output could not be written: No space left on device\n");
+}
+
 }  // namespace
 }  // namespace lccalc::test
