@@ -45,6 +45,8 @@ import language_texts  # noqa: E402 (found through the path set just above)
 LANGUAGES = [language_texts.DEFAULT] + [code for code in language_texts.codes() if code != language_texts.DEFAULT]
 TEXTS = {code: language_texts.texts(code) for code in LANGUAGES}
 STORED_LANGUAGE = "lccalc.language"  # the page's localStorage key
+# A language the page lacks.
+ABSENT = next(code for code in ("de", "fr", "ja") if code not in LANGUAGES)
 
 
 def forms_in(code):
@@ -530,13 +532,16 @@ class LanguageTest(PageTest):
         self.assertTrue(self.driver.execute_script("return window.notReloaded === true"))
 
     def test_switch_by_keyboard(self):
-        # The second language's button is the second stop from the top.
+        # The second language's button is the second stop from the top; the
+        # first field comes after the rest of the switch.
         self.open()
         self.driver.execute_script("document.activeElement.blur()")
         ActionChains(self.driver).send_keys(Keys.TAB, Keys.TAB, " ").perform()
         self.addCleanup(self.driver.execute_script, "localStorage.removeItem(arguments[0])", STORED_LANGUAGE)
         self.assertEqual(page_language(self.driver), in_language(LANGUAGES[1]))
-        ActionChains(self.driver).send_keys(Keys.TAB, "1000", Keys.TAB, "100", Keys.ENTER).perform()
+        keys = ActionChains(self.driver)
+        keys.send_keys(*[Keys.TAB] * (len(LANGUAGES) - 1))
+        keys.send_keys("1000", Keys.TAB, "100", Keys.ENTER).perform()
         self.assertEqual(self.shown("form2"), (result_in(LANGUAGES[1], "inductance", RESULTS[0][2]), ""))
 
     def test_choice_is_remembered_after_reload(self):
@@ -553,12 +558,13 @@ class LanguageTest(PageTest):
 
     def test_first_visit_takes_the_first_of_the_browsers_languages_the_page_has(self):
         # Each a new browser with the user's languages, and nothing stored.
+        absent = "%s-%s,%s" % (ABSENT, ABSENT.upper(), ABSENT)
         cases = [
             ("en-US,en", "en"),
             ("en-GB", "en"),  # the language of a regional tag
-            ("de-DE,de,en-US,ru", "en"),  # the first one the page has
+            (absent + ",en-US,ru", "en"),  # the first one the page has
             ("ru-RU,en", "ru"),
-            ("de-DE,de", "ru"),  # none the page has: the default
+            (absent, "ru"),  # none the page has: the default
         ]
         for languages, code in cases:
             with self.subTest(languages=languages):
