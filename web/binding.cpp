@@ -1,5 +1,6 @@
 // The calculators for the web page, bound with embind: one function that runs
-// any calculator of the core's table by its name.
+// any calculator of the core's table by its name and says the answer in the
+// language of the code it is given (languages/*.json).
 //
 // The page hands over the field texts exactly as they stand and shows the
 // text that comes back; it parses, computes and formats nothing itself.
@@ -8,14 +9,22 @@
 // one character, as the core counts them, and a lone surrogate stays the one
 // character it was.
 //
-//   lccalc.calculate("inductance", ["1000", "100"])
+//   lccalc.calculate("inductance", ["1000", "100"], "ru")
 //     -> {kind: "result", text: "Значение индуктивности: 253.30296 микрогенри"}
-//   lccalc.calculate("inductance", ["x", "100"])
+//   lccalc.calculate("inductance", ["1000", "100"], "en")
+//     -> {kind: "result", text: "Inductance: 253.30296 µH"}
+//   lccalc.calculate("inductance", ["x", "100"], "ru")
 //     -> {kind: "invalid", text: "Введено неверное значение !"}
-//   lccalc.calculate("coil-turns", ["1e-7", "1e-7", "1e-6", "0"])
+//   lccalc.calculate("coil-turns", ["1e-7", "1e-7", "1e-6", "0"], "en")
 //     -> {kind: "fault", text: "Invalid floating point operation."}
-//   lccalc.calculate("coil-turns", ["1"])
+//   lccalc.calculate("coil-turns", ["1"], "ru")
 //     -> {kind: "error", text: "coil-turns takes 4 fields, got 1"}
+//   lccalc.calculate("inductance", ["1000", "100"], "xx")
+//     -> {kind: "error", text: "unknown language 'xx'"}
+//
+// The page asks only in the languages it was built with, so a code the core
+// lacks is a fault of the page, said as an error rather than answered in
+// Russian as if nothing were wrong.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -26,6 +35,7 @@
 #include "core/arithmetic/arithmetic_environment.h"
 #include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
+#include "languages/language_texts.h"
 
 namespace lccalc {
 namespace {
@@ -38,15 +48,17 @@ struct PageOutcome {
     std::string text;  // the answer's text (AnswerText), or the error
 };
 
-PageOutcome Calculate(const std::string& name, const emscripten::val& fieldTexts) {
+PageOutcome Calculate(const std::string& name, const emscripten::val& fieldTexts, const std::string& languageCode) {
     const Calculator* calculator = FindCalculator(name);
     if (calculator == nullptr) return {"error", "unknown calculator '" + name + "'"};
+    const Language* language = FindLanguage(languageCode);
+    if (language == nullptr) return {"error", "unknown language '" + languageCode + "'"};
     const std::vector<std::wstring> wide = emscripten::vecFromJSArray<std::wstring>(fieldTexts);
     std::vector<std::u32string> texts;
     texts.reserve(wide.size());
     for (const std::wstring& text : wide) texts.emplace_back(text.begin(), text.end());
     const CalculatorAnswer answer = RunCalculator(*calculator, texts);
-    std::string text = AnswerText(answer);
+    std::string text = AnswerText(answer, *language);
     switch (answer.kind) {
     case CalculatorAnswer::Kind::Result: return {"result", std::move(text)};
     case CalculatorAnswer::Kind::Invalid: return {"invalid", std::move(text)};

@@ -5,14 +5,20 @@
 
 Writes into --out:
   index.html            the whole page in one file: style, forms (from the
-                        windows' texts, ui/window_texts.json), images as data:
-                        URIs (the picture at 1x, 2x and 3x, the icon at six
-                        sizes), the core (a script with the module embedded)
-                        and page.js; it works when opened straight from disk;
-                        its Content-Security-Policy allows that script and
-                        style by their digests, and nothing from elsewhere;
+                        windows' layout, ui/window_layout.json), images as
+                        data: URIs (the picture at 1x, 2x and 3x, the icon at
+                        six sizes), the core (a script with the module
+                        embedded) and page.js; it works when opened straight
+                        from disk; its Content-Security-Policy allows that
+                        script and style by their digests, and nothing from
+                        elsewhere. Its texts are every language's
+                        (languages/*.json): written in the default one, with
+                        each element naming the key of its text (data-text,
+                        data-text-ATTRIBUTE), and all languages' texts in a
+                        JSON block that page.js switches between;
   manifest.webmanifest, sw.js, icons/lccalc-{192,512}.png
-                        what an installed copy needs when the page is served;
+                        what an installed copy needs when the page is served
+                        (the manifest's names in the default language);
                         sw.js caches under a name made from the page's digest.
 Standard library only.
 """
@@ -43,36 +49,108 @@ def data_uri(path, mime):
         return "data:%s;base64,%s" % (mime, base64.b64encode(f.read()).decode("ascii"))
 
 
-def form_html(form, units):
+def text_element(tag, key, attributes=""):
+    """An element whose text is the key's in the page's language (filled in
+    by fill_texts, switched by page.js)."""
+    return '<%s%s data-text="%s"></%s>' % (tag, attributes, key, tag)
+
+
+def form_html(window):
     """One calculation window as a form: its caption names it, the hint
     describes it, one row per field (its unit called what the texts' units
     call it), the button, the status line and the place for messages."""
-    ident = form["form"].lower()
-    esc = html.escape
+    ident = window["form"].lower()
+    calculator = window["calculator"]
+    key = "window.%s." % calculator
     lines = [
         '<form id="%s" data-calculator="%s" aria-labelledby="%s-caption" aria-describedby="%s-hint" novalidate>'
-        % (ident, form["calculator"], ident, ident),
-        '<h2 id="%s-caption">%s</h2>' % (ident, esc(form["caption"])),
-        '<p id="%s-hint" class="hint">%s</p>' % (ident, esc(form["hint"])),
+        % (ident, calculator, ident, ident),
+        text_element("h2", key + "caption", ' id="%s-caption"' % ident),
+        text_element("p", key + "hint", ' id="%s-hint" class="hint"' % ident),
     ]
-    for number, (prompt, unit_key) in enumerate(form["fields"], start=1):
-        unit = units[unit_key]
+    for number, (field, unit) in enumerate(window["fields"], start=1):
         edit = "%s-edit%d" % (ident, number)
         lines += [
             '<div class="row">',
-            '<label for="%s">%s</label>' % (edit, esc(prompt)),
+            text_element("label", key + "prompt." + field, ' for="%s"' % edit),
             '<input id="%s" type="text" value="0" autocomplete="off" autocapitalize="off" spellcheck="false"'
             ' aria-describedby="%s-unit">' % (edit, edit),
-            '<span id="%s-unit" class="unit">%s</span>' % (edit, esc(unit)),
+            text_element("span", "unit." + unit, ' id="%s-unit" class="unit"' % edit),
             "</div>",
         ]
     lines += [
-        '<button type="submit" disabled>%s</button>' % esc(form["button"]),
+        text_element("button", key + "button", ' type="submit" disabled'),
         '<p class="result" role="status"></p>',
         '<p class="message" role="alert"></p>',
         "</form>",
     ]
     return "\n".join(lines)
+
+
+def language_switch(languages):
+    """A button for each language, named in its own language; the default
+    one pressed, as the page is written in it."""
+    return "\n".join('<button type="button" lang="%s" data-language="%s" aria-pressed="%s">%s</button>'
+                     % (code, code, "true" if number == 0 else "false", html.escape(texts["language.name"]))
+                     for number, (code, texts) in enumerate(languages))
+
+
+def noscript_texts(languages):
+    """Without scripts the page cannot choose a language, so it says what it
+    needs in each of them."""
+    return "\n".join('<p class="noscript" lang="%s">%s</p>' % (code, html.escape(texts["web.noscript"]))
+                     for code, texts in languages)
+
+
+# The keys of the texts page.js puts in: the page's own, the forms' and the
+# switch's. The results come from the core, in the language asked for.
+PAGE_KEYS = ("language.", "web.", "window.", "unit.")
+
+
+def texts_block(languages):
+    """Every language's texts for page.js, as JSON inside <script
+    type="application/json">, which no browser runs (so the policy needs no
+    digest for it); '<' escaped, so that no text ends the element."""
+    block = {
+        "default": languages[0][0],
+        "languages": [{"code": code, "texts": {key: text for key, text in texts.items() if key.startswith(PAGE_KEYS)}}
+                      for code, texts in languages],
+    }
+    return json.dumps(block, ensure_ascii=False, sort_keys=True).replace("<", "\\u003c")
+
+
+def fill_texts(page, texts):
+    """Writes the texts of the language into the elements that name their
+    keys: data-text="KEY" on an empty element gets the text as its content,
+    data-text-NAME="KEY" gets the attribute NAME. A key no language has stops
+    the build."""
+    def attribute(match):
+        name, key = match.groups()
+        return '%s="%s" %s' % (name, html.escape(texts[key]), match.group(0))
+
+    def content(match):
+        return match.group(0) + html.escape(texts[match.group(1)], quote=False)
+
+    page = re.sub(r'data-text-([a-z-]+)="([^"]+)"', attribute, page)
+    page, filled = re.subn(r'data-text="([^"]+)"[^>]*>(?=</)', content, page)
+    if filled != page.count('data-text="'):
+        raise SystemExit("an element with data-text is not empty in index.html")
+    return page
+
+
+def languages_in_order():
+    """(code, texts) of each language: the default first, then the others by code."""
+    codes = [language_texts.DEFAULT] + [code for code in language_texts.codes() if code != language_texts.DEFAULT]
+    return [(code, language_texts.texts(code)) for code in codes]
+
+
+def manifest(path, texts):
+    """The web app manifest with its names in the language."""
+    with open(path, encoding="utf-8") as f:
+        doc = json.load(f)
+    named = {"name": texts["web.title"], "short_name": texts["web.shortName"],
+             "description": texts["web.description"], "lang": language_texts.DEFAULT}
+    return json.dumps(dict(named, **doc), ensure_ascii=False, indent=2) + "\n"
 
 
 def inline_script(text):
@@ -117,7 +195,8 @@ def main():
     parser.add_argument("--out", required=True, help="the folder to write the site into")
     args = parser.parse_args()
 
-    texts = {"windows": language_texts.windows("ru"), "units": language_texts.units("ru")}
+    languages = languages_in_order()
+    default_texts = languages[0][1]
     icons = os.path.join(args.assets, "icon")
     parts = {
         "style": read_text(os.path.join(HERE, "page.css")),
@@ -132,10 +211,16 @@ def main():
         "icon32at2x": data_uri(os.path.join(icons, "lccalc-32@2x.png"), "image/png"),
         "icon48at2x": data_uri(os.path.join(icons, "lccalc-48@2x.png"), "image/png"),
         "icon48at3x": data_uri(os.path.join(icons, "lccalc-48@3x.png"), "image/png"),
-        "forms": "\n".join(form_html(form, texts["units"]) for form in texts["windows"]),
+        "texts": texts_block(languages),
         "script": inline_script(read_text(args.core) + "\n" + read_text(os.path.join(HERE, "page.js"))),
     }
+    # The page's own markup in the default language, before the script and
+    # style go in (fill_texts looks for the keys in markup alone).
     page = read_text(os.path.join(HERE, "index.html"))
+    page = page.replace("<!--@forms-->", "\n".join(form_html(window) for window in language_texts.layout()))
+    page = page.replace("<!--@languages-->", language_switch(languages))
+    page = page.replace("<!--@noscript-->", noscript_texts(languages))
+    page = fill_texts(page, default_texts)
     for name, text in parts.items():
         marker = "<!--@%s-->" % name
         if marker not in page:
@@ -150,7 +235,8 @@ def main():
     digest = hashlib.sha256(page.encode("utf-8")).hexdigest()[:16]
     with open(os.path.join(args.out, "sw.js"), "w", encoding="utf-8", newline="\n") as f:
         f.write(read_text(os.path.join(HERE, "sw.js")).replace("@digest@", digest))
-    shutil.copyfile(os.path.join(HERE, "manifest.webmanifest"), os.path.join(args.out, "manifest.webmanifest"))
+    with open(os.path.join(args.out, "manifest.webmanifest"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(manifest(os.path.join(HERE, "manifest.webmanifest"), default_texts))
     for size in (192, 512):
         name = "lccalc-%d.png" % size
         shutil.copyfile(os.path.join(HERE, "icons", name), os.path.join(args.out, "icons", name))

@@ -5,29 +5,107 @@
 // Each form shows its last result in its status line. An invalid input or a
 // fault shows its message under it and leaves the last result standing, as
 // the windows leave their button's caption.
+//
+// The page speaks every language of the texts block that the build puts in
+// (languages/*.json): the one chosen on the switch, remembered on the
+// device; else the first of the browser's languages that the page has; else
+// the default. Switching rewrites every text in place: the fields keep what
+// is in them, and the lines a form shows are asked of the core again, from
+// the same field texts, in the new language.
 "use strict";
 
 (function () {
-  function calculateIn(form, core) {
-    const fields = Array.from(form.querySelectorAll("input"), (input) => input.value);
-    const result = form.querySelector(".result");
-    const message = form.querySelector(".message");
-    let outcome;
+  const STORED_LANGUAGE = "lccalc.language";
+  const block = JSON.parse(document.getElementById("texts").textContent);
+  const texts = new Map(block.languages.map((language) => [language.code, language.texts]));
+  let language = block.default;
+  let core = null;
+  // What each form's status line and message line show, as the field texts
+  // that gave it (to ask again in another language), or as a text of their
+  // own when no calculator gave it.
+  const shown = new Map();
+
+  function ask(form, fields) {
     try {
-      outcome = core.calculate(form.dataset.calculator, fields);
+      return core.calculate(form.dataset.calculator, fields, language);
     } catch (error) {
       // Not an outcome of the calculator: the module itself failed (out of
       // memory, say). Say so in place rather than not at all.
-      outcome = { kind: "error", text: String(error) };
+      return { kind: "error", text: String(error), thrown: true };
     }
+  }
+
+  function calculateIn(form) {
+    const fields = Array.from(form.querySelectorAll("input"), (input) => input.value);
+    const result = form.querySelector(".result");
+    const message = form.querySelector(".message");
+    const lines = shown.get(form);
+    const outcome = ask(form, fields);
     if (outcome.kind === "result") {
       result.textContent = outcome.text;
       message.textContent = "";
+      lines.result = fields;
+      lines.message = null;
     } else {
       // Emptied first so that the same message twice is announced twice.
       message.textContent = "";
       message.textContent = outcome.text;
+      lines.message = outcome.thrown ? outcome.text : fields;
     }
+  }
+
+  function showAgain(form) {
+    const lines = shown.get(form);
+    if (lines.result) form.querySelector(".result").textContent = ask(form, lines.result).text;
+    if (Array.isArray(lines.message)) form.querySelector(".message").textContent = ask(form, lines.message).text;
+  }
+
+  // The language of the switch, else the first of the browser's languages
+  // the page has (by its whole tag, "pt-BR", or its language alone, "en"
+  // for "en-US"), else the default.
+  function firstLanguage() {
+    let stored = null;
+    try {
+      stored = localStorage.getItem(STORED_LANGUAGE);
+    } catch (error) {
+      // Storage turned off: the browser's languages decide.
+    }
+    if (texts.has(stored)) return stored;
+    const codes = Array.from(texts.keys());
+    for (const tag of navigator.languages || [navigator.language]) {
+      for (const wanted of [tag, tag.split("-")[0]]) {
+        const code = codes.find((c) => c.toLowerCase() === wanted.toLowerCase());
+        if (code) return code;
+      }
+    }
+    return block.default;
+  }
+
+  // Every text the markup names by key: data-text for the element's own
+  // text, data-text-NAME for its attribute NAME.
+  function showLanguage(code) {
+    language = code;
+    const table = texts.get(code);
+    document.documentElement.lang = code;
+    for (const element of document.querySelectorAll("*")) {
+      for (const attribute of Array.from(element.attributes)) {
+        if (attribute.name === "data-text") element.textContent = table[attribute.value];
+        else if (attribute.name.startsWith("data-text-"))
+          element.setAttribute(attribute.name.slice("data-text-".length), table[attribute.value]);
+      }
+    }
+    for (const button of document.querySelectorAll("button[data-language]"))
+      button.setAttribute("aria-pressed", String(button.dataset.language === code));
+    if (core) for (const form of shown.keys()) showAgain(form);
+  }
+
+  function chooseLanguage(code) {
+    try {
+      localStorage.setItem(STORED_LANGUAGE, code);
+    } catch (error) {
+      // Not remembered, but switched all the same.
+    }
+    showLanguage(code);
   }
 
   function selectOnKeyboardFocus(input) {
@@ -42,13 +120,15 @@
     });
   }
 
-  function start(core) {
+  function start(module) {
+    core = module;
     for (const form of document.querySelectorAll("form[data-calculator]")) {
+      shown.set(form, { result: null, message: null });
       // A submit is the button (pointer, touch, Enter or Space on it) or
       // Enter in any field.
       form.addEventListener("submit", (event) => {
         event.preventDefault();
-        calculateIn(form, core);
+        calculateIn(form);
       });
       form.querySelector("button").disabled = false;
     }
@@ -71,6 +151,9 @@
     if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
   }
 
+  showLanguage(firstLanguage());
+  for (const button of document.querySelectorAll("button[data-language]"))
+    button.addEventListener("click", () => chooseLanguage(button.dataset.language));
   for (const input of document.querySelectorAll("form[data-calculator] input")) selectOnKeyboardFocus(input);
   installWhenServed();
   createLccalcCore().then(start, (error) => {

@@ -23,12 +23,16 @@ DESKTOP = (1280, 800)
 
 
 class Browser:
-    def __init__(self):
+    def __init__(self, languages="ru"):
+        """languages: the user's preferred languages, most wanted first
+        ("en-US,en"), as the page reads them from navigator.languages."""
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
-        # CI runs as root without a display.
+        # CI runs as root without a display. Headless Chromium takes
+        # navigator.languages from --accept-lang alone; --lang sets its own
+        # language to match.
         for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                    "--hide-scrollbars", "--lang=ru"):
+                    "--hide-scrollbars", "--lang=" + languages.split(",")[0], "--accept-lang=" + languages):
             options.add_argument(arg)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)

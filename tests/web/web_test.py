@@ -5,15 +5,18 @@
 
 Needs Debian's chromium, chromium-driver and python3-selenium, and axe-core
 from `npm ci` in tests/web. With LCCALC_WEB_SCREENSHOTS=DIR it also writes
-the whole page at both sizes into DIR (web-360x640.png, web-1280x800.png).
+the whole page at both sizes into DIR, in Russian (web-360x640.png,
+web-1280x800.png) and in each other language (web-360x640-en.png...).
 
-The reference vectors go through the page's own path: their texts into the
-form's fields, a submit, and the texts the form then shows.
+The reference vectors go through the page's own path, in every language of
+its switch: their texts into the form's fields, a submit, and the texts the
+form then shows.
 """
 
 import base64
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -38,9 +41,22 @@ SITE = None  # set from the command line
 sys.path.insert(0, os.path.join(ROOT, "languages"))
 import language_texts  # noqa: E402 (found through the path set just above)
 
-FORMS = [dict(window, id=window["form"].lower()) for window in language_texts.windows("ru")]
+# The languages in the order of the page's switch: the default first.
+LANGUAGES = [language_texts.DEFAULT] + [code for code in language_texts.codes() if code != language_texts.DEFAULT]
+TEXTS = {code: language_texts.texts(code) for code in LANGUAGES}
+STORED_LANGUAGE = "lccalc.language"  # the page's localStorage key
+# A language the page lacks.
+ABSENT = next(code for code in ("de", "fr", "ja") if code not in LANGUAGES)
+
+
+def forms_in(code):
+    return [dict(window, id=window["form"].lower()) for window in language_texts.windows(code)]
+
+
+FORMS = forms_in("ru")
 # What each unit is called; a field names its unit by key.
 UNITS = language_texts.units("ru")
+CALCULATOR_OF = {form["id"]: form["calculator"] for form in FORMS}
 
 INVALID = "Введено неверное значение !"
 OVERFLOW = "Floating point overflow."
@@ -72,6 +88,23 @@ CUT_CASES = [
     ("form6", ["1e-30", "1e10", "1e13"], "Индуктивность катушки: 2272727272727969440000000000000000.00000 микрог"),
 ]
 
+# Every result, in any language, is cut to this many characters.
+RESULT_CUT = 70
+
+
+def result_in(code, calculator, russian):
+    """The Russian result text's digits in the words of language code (its
+    result.CALCULATOR text), cut as every result is cut."""
+    prefix, suffix = TEXTS["ru"]["result." + calculator].split("%1")
+    assert russian.startswith(prefix), russian
+    number = re.match(r" ?-?[0-9.]+(?:E[+-][0-9]+)?", russian[len(prefix):]).group(0)
+    # The whole number: the text is not cut, or is cut after the number.
+    assert (prefix + number + suffix)[:RESULT_CUT] == russian, russian
+    assert len(russian) < RESULT_CUT or len(russian) > len(prefix) + len(number), russian
+    prefix, suffix = TEXTS[code]["result." + calculator].split("%1")
+    return (prefix + number + suffix)[:RESULT_CUT]
+
+
 # Fills a form's fields with texts given as UTF-16 code units (so that a
 # lone surrogate, which stands for a byte that is not UTF-8, survives the
 # way to the page), submits it and reads what it shows.
@@ -101,11 +134,11 @@ def data_uri(path):
         return "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
 
 
-def batch_answer(result, message):
-    """What the form shows, in lccalc-cli --batch's words."""
+def batch_answer(result, message, code="ru"):
+    """What the form shows in language code, in lccalc-cli --batch's words."""
     if not message:
         return "result\t" + result
-    if message == INVALID:
+    if message == TEXTS[code]["answer.invalid"]:
         return "invalid"
     return "fault\t" + FAULTS.get(message, "unknown message " + message)
 
@@ -141,6 +174,12 @@ class PageTest(unittest.TestCase):
     def press_button(self, ident):
         self.form(ident).find_element(By.TAG_NAME, "button").click()
 
+    def choose_language(self, code):
+        """Presses the switch's button of the language; the choice is
+        forgotten after the test, so that the next one starts in Russian."""
+        self.driver.find_element(By.CSS_SELECTOR, "button[data-language='%s']" % code).click()
+        self.addCleanup(self.driver.execute_script, "localStorage.removeItem(arguments[0])", STORED_LANGUAGE)
+
     def assert_no_alert(self):
         with self.assertRaises(NoAlertPresentException):
             self.driver.switch_to.alert.text
@@ -166,27 +205,37 @@ class ReferenceVectorsTest(PageTest):
             cases.append([form["id"], [code_units(field) for field in fields]])
             indices.append(index)
 
-        self.open()
-        shown = self.driver.execute_script(RUN_VECTORS_JS, cases)
-        mismatches = []
-        for index, (result, message) in zip(indices, shown):
-            answer = batch_answer(result, message).encode("utf-8")
-            # lccalc-cli names the refused field after "invalid<TAB>"; the
-            # page, like the windows, only says that a value was refused.
-            want = b"invalid" if expected[index].startswith(b"invalid\t") else expected[index]
-            if answer != want:
-                mismatches.append("line %d: %r\n  expected %r\n  shown    %r"
-                                  % (index + 1, lines[index], want, answer))
         # Lines that name no calculator or give it the wrong number of fields
         # are lccalc-cli's own errors; a form cannot be given them.
         for index in not_for_forms:
             self.assertTrue(expected[index].startswith(b"error\t"), lines[index])
-        print("\nreference vectors through the forms: %d of %d matched, %d mismatched; %d of the %d lines are "
-              "lccalc-cli line errors with no form to go into"
-              % (len(cases) - len(mismatches), len(cases), len(mismatches), len(not_for_forms), len(lines)),
-              file=sys.stderr)
-        self.assertEqual(mismatches, [], "\n".join(mismatches[:20]))
         self.assertEqual(len(not_for_forms), 8)
+
+        self.open()
+        for code in LANGUAGES:
+            with self.subTest(language=code):
+                self.choose_language(code)
+                shown = self.driver.execute_script(RUN_VECTORS_JS, cases)
+                mismatches = []
+                for index, (ident, _), (result, message) in zip(indices, cases, shown):
+                    answer = batch_answer(result, message, code).encode("utf-8")
+                    # lccalc-cli names the refused field after "invalid<TAB>";
+                    # the page, like the windows, only says that a value was
+                    # refused.
+                    want = b"invalid" if expected[index].startswith(b"invalid\t") else expected[index]
+                    # Russian byte for byte; another language has the same
+                    # digits in its own words.
+                    if code != "ru" and want.startswith(b"result\t"):
+                        russian = want.decode("utf-8").split("\t", 1)[1]
+                        want = ("result\t" + result_in(code, CALCULATOR_OF[ident], russian)).encode("utf-8")
+                    if answer != want:
+                        mismatches.append("line %d: %r\n  expected %r\n  shown    %r"
+                                          % (index + 1, lines[index], want, answer))
+                print("\nreference vectors through the forms in %s: %d of %d matched, %d mismatched; %d of the %d "
+                      "lines are lccalc-cli line errors with no form to go into"
+                      % (code, len(cases) - len(mismatches), len(cases), len(mismatches), len(not_for_forms),
+                         len(lines)), file=sys.stderr)
+                self.assertEqual(mismatches, [], "\n".join(mismatches[:20]))
 
 
 class UserFlowTest(PageTest):
@@ -246,10 +295,12 @@ class UserFlowTest(PageTest):
         self.assertEqual(self.shown("form2"), (RESULTS[0][2], ""))
 
     def test_keyboard_alone(self):
-        # Tab from the top of the page reaches the first field with its text
-        # selected, so typing replaces it; Space on the button computes.
+        # Tab from the top of the page passes the language switch (a button
+        # a language) and reaches the first field with its text selected, so
+        # typing replaces it; Space on the button computes.
         self.driver.execute_script("document.activeElement.blur()")
         keys = ActionChains(self.driver)
+        keys.send_keys(*[Keys.TAB] * len(LANGUAGES))
         keys.send_keys(Keys.TAB, "1000", Keys.TAB, "100", Keys.TAB, " ").perform()
         self.assertEqual(self.driver.execute_script("return document.activeElement.textContent"),
                          "Нажмите сюда для расчета")
@@ -280,8 +331,9 @@ class LayoutTest(PageTest):
                        left: r.left, right: r.right, width: r.width, height: r.height, top: r.top}; });
     """
 
-    def layout(self, size):
+    def layout(self, size, code):
         self.open(size)
+        self.choose_language(code)
         # Something long in every status line, as after a calculation.
         for ident, texts, _ in CUT_CASES:
             self.type_fields(ident, texts)
@@ -300,30 +352,35 @@ class LayoutTest(PageTest):
             for ident, texts, result in RESULTS:
                 self.type_fields(ident, texts)
                 self.press_button(ident)
-                self.assertEqual(self.shown(ident), (result, ""))
+                self.assertEqual(self.shown(ident), (result_in(code, CALCULATOR_OF[ident], result), ""))
             self.driver.execute_script("window.scrollTo(0, 0)")
-            self.browser.screenshot(os.path.join(shots, "web-%dx%d.png" % size))
+            suffix = "" if code == "ru" else "-" + code
+            self.browser.screenshot(os.path.join(shots, "web-%dx%d%s.png" % (size + (suffix,))))
         return boxes
 
     def test_phone_has_no_sideways_scrolling_and_large_targets(self):
-        boxes = self.layout(PHONE)
-        for box in boxes:
-            if box["tag"] == "BUTTON":
-                self.assertGreaterEqual(box["height"], 44, box)
-            if box["tag"] == "INPUT":
-                self.assertGreaterEqual(box["height"], 36, box)
+        for code in LANGUAGES:
+            with self.subTest(language=code):
+                boxes = self.layout(PHONE, code)
+                for box in boxes:
+                    if box["tag"] == "BUTTON":
+                        self.assertGreaterEqual(box["height"], 44, box)
+                    if box["tag"] == "INPUT":
+                        self.assertGreaterEqual(box["height"], 36, box)
 
     def test_desktop_is_not_stretched(self):
-        boxes = self.layout(DESKTOP)
-        forms = [b for b in boxes if b["tag"] == "FORM"]
-        self.assertEqual(len(forms), 5)
-        # Two forms a row, neither wider than a comfortable column.
-        self.assertEqual(forms[0]["top"], forms[1]["top"])
-        for box in forms:
-            self.assertLessEqual(box["width"], 520, box)
-        for box in boxes:
-            if box["tag"] == "INPUT":
-                self.assertLessEqual(box["width"], 130, box)
+        for code in LANGUAGES:
+            with self.subTest(language=code):
+                boxes = self.layout(DESKTOP, code)
+                forms = [b for b in boxes if b["tag"] == "FORM"]
+                self.assertEqual(len(forms), 5)
+                # Two forms a row, neither wider than a comfortable column.
+                self.assertEqual(forms[0]["top"], forms[1]["top"])
+                for box in forms:
+                    self.assertLessEqual(box["width"], 520, box)
+                for box in boxes:
+                    if box["tag"] == "INPUT":
+                        self.assertLessEqual(box["width"], 130, box)
 
 
 class HeaderTest(PageTest):
@@ -357,6 +414,200 @@ class HeaderTest(PageTest):
                 self.assertEqual((width, height), (188, 126))
 
 
+# Every text of the page a user reads or hears, with the language it stands in
+# (its element's closest lang): text nodes and the attributes that carry words.
+# The noscript element shows nothing while scripts run, so it is left out.
+PAGE_TEXTS_JS = """
+const out = [];
+const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+for (let node = walker.currentNode; node; node = walker.nextNode()) {
+  const element = node.nodeType === Node.TEXT_NODE ? node.parentElement : node;
+  if (element.closest("script, style, noscript")) continue;
+  const lang = element.closest("[lang]").getAttribute("lang");
+  if (node.nodeType === Node.TEXT_NODE) {
+    if (node.data.trim()) out.push([lang, "text", node.data]);
+  } else {
+    for (const name of ["alt", "title", "content", "aria-label", "placeholder"])
+      if (node.hasAttribute(name)) out.push([lang, name, node.getAttribute(name)]);
+  }
+}
+return out;
+"""
+CYRILLIC = re.compile("[А-Яа-яЁё]")
+
+# The page's own texts outside the forms: where each stands (an element, and
+# its attribute or else its text) and its key in the language files.
+PAGE_OWN_TEXTS = [
+    ("title", None, "web.title"),
+    ("meta[name=description]", "content", "web.description"),
+    ("h1", None, "web.heading"),
+    ("#language-label", None, "web.language"),
+    ("header img", "alt", "web.picture.alt"),
+    ("header img", "title", "web.picture.title"),
+    (".memo-text", None, "web.memo"),
+    (".signature", None, "web.signature"),
+]
+PAGE_OWN_TEXTS_JS = """
+return arguments[0].map(([selector, attribute]) => {
+  const element = document.querySelector(selector);
+  return attribute ? element.getAttribute(attribute) : element.textContent;
+});
+"""
+# The language the page is in: <html lang>, its heading and the pressed button.
+PAGE_LANGUAGE_JS = """
+return [document.documentElement.lang, document.querySelector("h1").textContent,
+        Array.from(document.querySelectorAll("button[aria-pressed=true]"), (b) => b.dataset.language)];
+"""
+
+# The core's calculate as the page calls it: [name, field texts, language].
+CORE_CALLS_JS = """
+const calls = arguments[0], done = arguments[arguments.length - 1];
+createLccalcCore().then((core) => done(calls.map(([name, fields, code]) => {
+  const outcome = core.calculate(name, fields, code);
+  return [outcome.kind, outcome.text];
+})));
+"""
+
+
+def page_language(driver):
+    return driver.execute_script(PAGE_LANGUAGE_JS)
+
+
+def in_language(code):
+    """What page_language says of the page in language code."""
+    return [code, TEXTS[code]["web.heading"], [code]]
+
+
+class LanguageTest(PageTest):
+    def page_own_texts(self):
+        return self.driver.execute_script(PAGE_OWN_TEXTS_JS, [[selector, attribute]
+                                                              for selector, attribute, _ in PAGE_OWN_TEXTS])
+
+    def test_switch_names_each_language_in_its_own_words(self):
+        self.open()
+        group = self.driver.find_element(By.CSS_SELECTOR, ".languages[role=group]")
+        buttons = group.find_elements(By.TAG_NAME, "button")
+        for code in LANGUAGES:
+            with self.subTest(language=code):
+                self.choose_language(code)
+                self.assertEqual(group.accessible_name, TEXTS[code]["web.language"])
+                self.assertEqual([(b.accessible_name, b.get_attribute("lang"), b.get_attribute("aria-pressed"),
+                                   b.is_displayed()) for b in buttons],
+                                 [(TEXTS[c]["language.name"], c, str(c == code).lower(), True) for c in LANGUAGES])
+
+    def test_switching_rewrites_every_text_in_place(self):
+        self.open()
+        # A result, an invalid input and a fault showing, as in use.
+        self.type_fields("form2", RESULTS[0][1])
+        self.press_button("form2")
+        self.type_fields("form3", ["1,5", "1"])
+        self.press_button("form3")
+        self.type_fields("form4", FAULT_CASES[2][1])
+        self.press_button("form4")
+        russian = self.driver.execute_script(PAGE_TEXTS_JS)
+        self.assertEqual(self.page_own_texts(), [TEXTS["ru"][key] for _, _, key in PAGE_OWN_TEXTS])
+        fields_js = "return Array.from(document.querySelectorAll('input'), (input) => input.value)"
+        fields = self.driver.execute_script(fields_js)
+        self.driver.execute_script("window.notReloaded = true")
+
+        for code in LANGUAGES[1:]:
+            with self.subTest(language=code):
+                self.choose_language(code)
+                self.assertEqual(page_language(self.driver), in_language(code))
+                self.assertEqual(self.page_own_texts(), [TEXTS[code][key] for _, _, key in PAGE_OWN_TEXTS])
+                self.assertEqual(self.shown("form2"), (result_in(code, "inductance", RESULTS[0][2]), ""))
+                self.assertEqual(self.shown("form3"), ("", TEXTS[code]["answer.invalid"]))
+                self.assertEqual(self.shown("form4"), ("", FAULT_CASES[2][2]))
+                self.assertEqual(self.driver.execute_script(fields_js), fields)
+                if code == "en":
+                    # No Russian word is left but the switch's own "Русский".
+                    left = [text for text in self.driver.execute_script(PAGE_TEXTS_JS)
+                            if CYRILLIC.search(text[2]) and text[0] != "ru"]
+                    self.assertEqual(left, [])
+
+        # Back in Russian, the page is exactly as it was, never reloaded.
+        self.choose_language("ru")
+        self.assertEqual(self.driver.execute_script(PAGE_TEXTS_JS), russian)
+        self.assertEqual(self.driver.execute_script(fields_js), fields)
+        self.assertTrue(self.driver.execute_script("return window.notReloaded === true"))
+
+    def test_switch_by_keyboard(self):
+        # The second language's button is the second stop from the top; the
+        # first field comes after the rest of the switch.
+        self.open()
+        self.driver.execute_script("document.activeElement.blur()")
+        ActionChains(self.driver).send_keys(Keys.TAB, Keys.TAB, " ").perform()
+        self.addCleanup(self.driver.execute_script, "localStorage.removeItem(arguments[0])", STORED_LANGUAGE)
+        self.assertEqual(page_language(self.driver), in_language(LANGUAGES[1]))
+        keys = ActionChains(self.driver)
+        keys.send_keys(*[Keys.TAB] * (len(LANGUAGES) - 1))
+        keys.send_keys("1000", Keys.TAB, "100", Keys.ENTER).perform()
+        self.assertEqual(self.shown("form2"), (result_in(LANGUAGES[1], "inductance", RESULTS[0][2]), ""))
+
+    def test_choice_is_remembered_after_reload(self):
+        self.open()
+        self.assertEqual(page_language(self.driver), in_language("ru"))
+        for code in LANGUAGES[1:] + ["ru"]:
+            with self.subTest(language=code):
+                self.choose_language(code)
+                self.driver.refresh()
+                self.browser.wait_for("return document.documentElement.dataset.ready === 'true'")
+                self.assertEqual(page_language(self.driver), in_language(code))
+                self.assertEqual(self.driver.execute_script("return localStorage.getItem(arguments[0])",
+                                                            STORED_LANGUAGE), code)
+
+    def test_first_visit_takes_the_first_of_the_browsers_languages_the_page_has(self):
+        # Each a new browser with the user's languages, and nothing stored.
+        absent = "%s-%s,%s" % (ABSENT, ABSENT.upper(), ABSENT)
+        cases = [
+            ("en-US,en", "en"),
+            ("en-GB", "en"),  # the language of a regional tag
+            (absent + ",en-US,ru", "en"),  # the first one the page has
+            ("ru-RU,en", "ru"),
+            (absent, "ru"),  # none the page has: the default
+        ]
+        for languages, code in cases:
+            with self.subTest(languages=languages):
+                browser = Browser(languages)
+                try:
+                    browser.set_viewport(DESKTOP)
+                    browser.open(page_url(SITE))
+                    self.assertEqual(browser.driver.execute_script("return navigator.languages.join()"), languages)
+                    self.assertEqual(page_language(browser.driver), in_language(code))
+                    if code != "ru":
+                        # A choice on the switch outweighs the browser's.
+                        browser.driver.find_element(By.CSS_SELECTOR, "button[data-language=ru]").click()
+                        browser.open(page_url(SITE))
+                        self.assertEqual(page_language(browser.driver), in_language("ru"))
+                finally:
+                    browser.quit()
+
+    def test_without_scripts_the_page_says_what_it_needs_in_every_language(self):
+        self.browser.cdp("Emulation.setScriptExecutionDisabled", value=True)
+        self.addCleanup(self.browser.cdp, "Emulation.setScriptExecutionDisabled", value=False)
+        self.browser.set_viewport(DESKTOP)
+        self.driver.get(page_url(SITE))
+        notes = self.driver.find_elements(By.CSS_SELECTOR, "noscript p")
+        self.assertEqual([(note.text, note.get_attribute("lang"), note.is_displayed()) for note in notes],
+                         [(TEXTS[code]["web.noscript"], code, True) for code in LANGUAGES])
+
+    def test_core_answers_in_the_language_asked_and_refuses_an_unknown_one(self):
+        self.open()
+        calls, want = [], []
+        for code in LANGUAGES:
+            calls += [["inductance", ["1000", "100"], code], ["inductance", ["x", "100"], code],
+                      ["coil-turns", ["1e-7", "1e-7", "1e-6", "0"], code]]
+            want += [["result", result_in(code, "inductance", RESULTS[0][2])],
+                     ["invalid", TEXTS[code]["answer.invalid"]],
+                     ["fault", FAULT_CASES[3][2]]]
+        # A code is the language file's name exactly; anything else is an
+        # error of the caller, not a reason to answer in some language.
+        for code in ("xx", "", "EN", "en-US"):
+            calls.append(["inductance", ["1000", "100"], code])
+            want.append(["error", "unknown language '%s'" % code])
+        self.assertEqual(self.driver.execute_async_script(CORE_CALLS_JS, calls), want)
+
+
 class AccessibilityTest(PageTest):
     def description(self, selector):
         root = self.browser.cdp("DOM.getDocument", depth=0)["root"]["nodeId"]
@@ -365,29 +616,35 @@ class AccessibilityTest(PageTest):
         return ax.get("description", {}).get("value", "")
 
     def test_forms_are_named_by_caption_and_described_by_hint(self):
+        # In each language, by its own texts: the page opens in Russian and
+        # the switch changes the rest.
         self.open()
-        for form_texts in FORMS:
-            with self.subTest(form=form_texts["id"]):
-                form = self.form(form_texts["id"])
-                self.assertEqual(form.aria_role, "form")
-                self.assertEqual(form.accessible_name, form_texts["caption"])
-                self.assertEqual(self.description("#" + form_texts["id"]), form_texts["hint"])
-                fields = form.find_elements(By.TAG_NAME, "input")
-                self.assertEqual(len(fields), len(form_texts["fields"]))
-                for number, (field, (prompt, unit)) in enumerate(zip(fields, form_texts["fields"]), start=1):
-                    self.assertEqual(field.accessible_name, prompt)
-                    self.assertEqual(self.description("#%s-edit%d" % (form_texts["id"], number)), UNITS[unit])
-                    self.assertEqual(field.get_attribute("value"), "0")
-                button = form.find_element(By.TAG_NAME, "button")
-                self.assertEqual(button.accessible_name, form_texts["button"])
-                self.assertEqual(form.find_element(By.CSS_SELECTOR, ".result").aria_role, "status")
+        for code in LANGUAGES:
+            self.choose_language(code)
+            units = language_texts.units(code)
+            for form_texts in forms_in(code):
+                with self.subTest(language=code, form=form_texts["id"]):
+                    form = self.form(form_texts["id"])
+                    self.assertEqual(form.aria_role, "form")
+                    self.assertEqual(form.accessible_name, form_texts["caption"])
+                    self.assertEqual(self.description("#" + form_texts["id"]), form_texts["hint"])
+                    fields = form.find_elements(By.TAG_NAME, "input")
+                    self.assertEqual(len(fields), len(form_texts["fields"]))
+                    for number, (field, (prompt, unit)) in enumerate(zip(fields, form_texts["fields"]), start=1):
+                        self.assertEqual(field.accessible_name, prompt)
+                        self.assertEqual(self.description("#%s-edit%d" % (form_texts["id"], number)), units[unit])
+                        self.assertEqual(field.get_attribute("value"), "0")
+                    button = form.find_element(By.TAG_NAME, "button")
+                    self.assertEqual(button.accessible_name, form_texts["button"])
+                    self.assertEqual(form.find_element(By.CSS_SELECTOR, ".result").aria_role, "status")
 
     def test_axe_finds_no_violations_at_either_size(self):
         with open(os.path.join(ROOT, "tests/web/node_modules/axe-core/axe.min.js"), encoding="utf-8") as f:
             axe = f.read()
-        for size in (PHONE, DESKTOP):
-            with self.subTest(size=size):
+        for size, code in ((size, code) for code in LANGUAGES for size in (PHONE, DESKTOP)):
+            with self.subTest(size=size, language=code):
                 self.open(size)
+                self.choose_language(code)
                 # With results and messages showing, as in use.
                 for ident, texts, _ in RESULTS[:2] + FAULT_CASES[2:3]:
                     self.type_fields(ident, texts)
@@ -398,8 +655,8 @@ class AccessibilityTest(PageTest):
                     "axe.run(document).then((r) => done({violations: r.violations.map((v) => [v.id, v.help,"
                     " v.nodes.map((n) => n.target.join(' '))]), passes: r.passes.length,"
                     " incomplete: r.incomplete.map((v) => v.id), version: axe.version}))")
-                print("\naxe-core %s at %dx%d: %d violations, %d rules passed, incomplete: %s"
-                      % (report["version"], size[0], size[1], len(report["violations"]), report["passes"],
+                print("\naxe-core %s at %dx%d in %s: %d violations, %d rules passed, incomplete: %s"
+                      % (report["version"], size[0], size[1], code, len(report["violations"]), report["passes"],
                          report["incomplete"]), file=sys.stderr)
                 self.assertEqual(report["violations"], [])
 
