@@ -21,7 +21,7 @@ fi
 usage="usage: measure.sh [--lang CODE]... BUILD_DIR [RUNS]"
 languages=()
 while [[ ${1-} == --lang ]]; do
-  [[ ${2-} =~ ^[a-z]+$ ]] || { echo "$usage" >&2; exit 64; }
+  [[ ${2-} =~ ^[A-Za-z0-9_-]+$ ]] || { echo "$usage" >&2; exit 64; }
   languages+=("$2")
   shift 2
 done
