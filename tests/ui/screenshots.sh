@@ -25,7 +25,7 @@ if [[ ${1-} == --lang ]]; then
 fi
 lang=()
 [[ -z $code ]] || lang=(--lang "$code")
-main_caption=$("$here/window_captions.py" "$code" | head -1)
+main_caption=$("$here/window_captions.py" "$code" | sed -n 1p)
 build=${1:?usage: screenshots.sh [--lang CODE] BUILD_DIR [OUT_DIR]}
 out=${2:-$build/screenshots}
 lccalc=$build/ui/lccalc
