@@ -5,12 +5,18 @@
 #include <QApplication>
 
 #include "core/arithmetic/arithmetic_environment.h"
+#include "ui/language_option.h"
 #include "ui/program.h"
 #include "ui/tooltips.h"
 #include "ui/window_look.h"
+#include "ui/window_texts.h"
 
 int main(int argc, char* argv[]) {
     lccalc::EstablishArithmeticEnvironment();
+    // Before anything else reads the arguments, and before the first window.
+    const lccalc::LanguageChoice language = lccalc::TakeLanguageOption(argc, argv);
+    if (!language.problem.empty()) std::fprintf(stderr, "lccalc: %s\n", language.problem.c_str());
+    lccalc::SetWindowLanguage(*language.language);
     if (const QString problem = lccalc::DisplayProblem(argc, argv); !problem.isEmpty()) {
         std::fprintf(stderr, "lccalc: %s\n", problem.toLocal8Bit().constData());
         return 1;

@@ -5,7 +5,11 @@
 # resident memory (VmRSS) one second later. Each program is run RUNS times
 # (default 15) in turn; the medians and their ratio are printed.
 #
-#   bench/startup/measure.sh BUILD_DIR [RUNS]
+#   bench/startup/measure.sh [--lang CODE]... BUILD_DIR [RUNS]
+#
+# lccalc is measured as a user starts it (in Russian); each --lang CODE adds
+# a run of "lccalc --lang CODE" to every round, reported as lccalc-CODE,
+# with its own ratio to the minimal program.
 #
 # Both programs report the moment their window is exposed on standard error
 # when LCCALC_REPORT_SHOWN is set (ui/program.h, minimal_qt.cpp). Needs what
@@ -14,7 +18,14 @@ set -euo pipefail
 if [[ -z ${LCCALC_X11_DESKTOP:-} ]]; then
   exec "$(dirname "$0")/../../tests/desktop/with_x11_desktop.sh" "$0" "$@"
 fi
-build=${1:?usage: measure.sh BUILD_DIR [RUNS]}
+usage="usage: measure.sh [--lang CODE]... BUILD_DIR [RUNS]"
+languages=()
+while [[ ${1-} == --lang ]]; do
+  [[ ${2-} =~ ^[A-Za-z0-9_-]+$ ]] || { echo "$usage" >&2; exit 64; }
+  languages+=("$2")
+  shift 2
+done
+build=${1:?$usage}
 runs=${2:-15}
 lccalc=$build/ui/lccalc
 minimal=$build/bench/startup/minimal_qt
@@ -25,12 +36,12 @@ done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# One run: prints "<milliseconds to shown> <VmRSS in kB>".
+# One run of PROGRAM [ARG...]: prints "<milliseconds to shown> <VmRSS in kB>".
 run_once() {
   local program=$1 log=$scratch/run.log start pid shown_ns rss
   : >"$log"
   start=$(date +%s%N)
-  LCCALC_REPORT_SHOWN=1 "$program" 2>"$log" &
+  LCCALC_REPORT_SHOWN=1 "$@" 2>"$log" &
   pid=$!
   for _ in $(seq 200); do grep -q ': shown ' "$log" && break; sleep 0.025; done
   shown_ns=$(awk '/: shown / {print $3; exit}' "$log")
@@ -45,8 +56,10 @@ run_once() {
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 : >"$scratch/lccalc" && : >"$scratch/minimal"
+for code in "${languages[@]}"; do : >"$scratch/lccalc-$code"; done
 for _ in $(seq "$runs"); do
   run_once "$lccalc" >>"$scratch/lccalc"
+  for code in "${languages[@]}"; do run_once "$lccalc" --lang "$code" >>"$scratch/lccalc-$code"; done
   run_once "$minimal" >>"$scratch/minimal"
 done
 
@@ -54,11 +67,14 @@ report() {  # report NAME FILE
   local ms rss
   ms=$(cut -d' ' -f1 "$2" | median)
   rss=$(cut -d' ' -f2 "$2" | median)
-  printf '%-10s shown after %6s ms   RSS %7s kB   (median of %s runs)\n' "$1" "$ms" "$rss" "$runs"
+  printf '%-12s shown after %6s ms   RSS %7s kB   (median of %s runs)\n' "$1" "$ms" "$rss" "$runs"
   echo "$ms $rss" >"$scratch/$1.median"
 }
-report lccalc "$scratch/lccalc"
-report minimal "$scratch/minimal"
-read -r lms lrss <"$scratch/lccalc.median"
+names=(lccalc)
+for code in "${languages[@]}"; do names+=("lccalc-$code"); done
+for name in "${names[@]}" minimal; do report "$name" "$scratch/$name"; done
 read -r mms mrss <"$scratch/minimal.median"
-echo "ratio lccalc / minimal: time $(echo "scale=2; $lms / $mms" | bc), RSS $(echo "scale=2; $lrss / $mrss" | bc)"
+for name in "${names[@]}"; do
+  read -r lms lrss <"$scratch/$name.median"
+  echo "ratio $name / minimal: time $(echo "scale=2; $lms / $mms" | bc), RSS $(echo "scale=2; $lrss / $mrss" | bc)"
+done

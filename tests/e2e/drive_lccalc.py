@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Drives the built lccalc program as a user does, from start to exit.
 
-    drive_lccalc.py [--wayland] [--start-timeout SECONDS] [--output FILE] SCENARIO PROGRAM [ARG...]
+    drive_lccalc.py [--wayland] [--lang CODE] [--start-timeout SECONDS] [--output FILE] SCENARIO PROGRAM [ARG...]
 
 Runs inside a session bus (dbus-run-session), either on an X desktop of its
 own (tests/desktop/with_x11_desktop.sh), where the pointer and the keys go
@@ -20,7 +20,10 @@ the ways a user leaves it; the process must then end with exit status 0 and
 must have written nothing to standard error. With --output, the program's
 standard output and error go to FILE and are not judged (a command that
 builds first writes its build there); --start-timeout gives such a command
-time for the build before its main window shows (default 15 s).
+time for the build before its main window shows (default 15 s). With
+--lang CODE the program is started with --lang CODE added to its arguments,
+as the desktop entry's action for that language starts it, and every text
+the scenarios look for is that language's (languages/language_texts.py).
 """
 
 import argparse
@@ -36,28 +39,19 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIND_WINDOW = os.path.join(HERE, "..", "desktop", "find_window.sh")
 
-MAIN_CAPTION = "/Tarvimesk/ Расчет контуров"
-APPLICATION_TITLE = "Расчеты контуров"
-INVALID_INPUT = "Введено неверное значение !"
-
-# The main window's way out, a push button.
-EXIT_BUTTON = "Выход"
-
-# The calculation windows' texts, in the main window's order, as the
-# windows are built with them.
+# The texts the program shows come from its language tables
+# (languages/*.json), in the language it is started in (--lang).
 sys.path.insert(0, os.path.join(HERE, "..", "..", "languages"))
 import language_texts  # noqa: E402 (found through the path set just above)
-
-WINDOW_TEXTS = language_texts.windows("ru")
 
 
 class Calculator:
     """One calculation window: its speed button, caption, fields, button and a worked example."""
 
     def __init__(self, texts, speed_button, example, result):
-        # The main window's button that switches it, by its caption; two
-        # buttons read "Индуктивность", and their hints (the calculation
-        # windows' own) tell them apart.
+        # The main window's button that switches it, by its caption; in
+        # Russian two buttons read "Индуктивность", and their hints (the
+        # calculation windows' own) tell them apart.
         self.speed_button = speed_button
         self.hint = texts["hint"]
         self.caption = texts["caption"]
@@ -67,14 +61,35 @@ class Calculator:
         self.result = result  # the caption the button then shows
 
 
-# The results are the worked examples of the user's reference.
-CALCULATORS = [
-    Calculator(WINDOW_TEXTS[0], "Индуктивность", ["1000", "100"], "Значение индуктивности: 253.30296 микрогенри"),
-    Calculator(WINDOW_TEXTS[1], "Емкость", ["3650", "10"], "Значение емкости: 0.19013 нанофарад"),
-    Calculator(WINDOW_TEXTS[2], "Частота", ["0.47", "22"], "Значение частоты: 1565.16404 килогерц"),
-    Calculator(WINDOW_TEXTS[3], "Число витков", ["2.5", "20", "0.8", "1"], "Количество витков катушки: 11.15235"),
-    Calculator(WINDOW_TEXTS[4], "Индуктивность", ["20", "20", "15"], "Индуктивность катушки: 3.12500 микрогенри"),
+# The worked examples of the user's reference, in the main window's order:
+# the texts typed and the digits of the result, the same in every language.
+EXAMPLES = [
+    (["1000", "100"], "253.30296"),
+    (["3650", "10"], "0.19013"),
+    (["0.47", "22"], "1565.16404"),
+    (["2.5", "20", "0.8", "1"], "11.15235"),
+    (["20", "20", "15"], "3.12500"),
 ]
+
+
+def use_language(code):
+    """Sets the texts the scenarios expect to those of the language `code`."""
+    global MAIN_CAPTION, APPLICATION_TITLE, INVALID_INPUT, EXIT_BUTTON, CALCULATORS
+    texts = language_texts.texts(code)
+    MAIN_CAPTION = texts["main.title"]
+    APPLICATION_TITLE = texts["program.title"]
+    INVALID_INPUT = texts["answer.invalid"]
+    # The main window's way out, a push button.
+    EXIT_BUTTON = texts["main.button.exit"]
+    # The speed buttons' captions are padded with blanks in Russian; names
+    # on the accessibility bus are compared without them.
+    CALCULATORS = [
+        Calculator(window, texts["main.button." + window["calculator"]].strip(), example,
+                   texts["result." + window["calculator"]].replace("%1", digits))
+        for window, (example, digits) in zip(language_texts.windows(code), EXAMPLES)]
+
+
+use_language(language_texts.DEFAULT)
 
 
 class Failure(Exception):
@@ -603,7 +618,7 @@ def scenario_start(desk, bus, start):
         status = program.wait_for_exit()
         if status != 0 or len(program.stderr().splitlines()) != 1:
             raise Failure(f"after start: exit status {describe_status(status)}, standard error {program.stderr()!r}")
-        print(f"  start, then Выход: exit status {describe_status(status)}")
+        print(f"  start, then {EXIT_BUTTON}: exit status {describe_status(status)}")
 
 
 def scenario_calculators(desk, bus, start):
@@ -643,9 +658,9 @@ def scenario_calculators(desk, bus, start):
             print(f"  {calc.caption}: abc -> box {INVALID_INPUT!r} (role {box_role!r}), dismissed (box {box:#x})")
         for calc in CALCULATORS:
             if not desk.is_viewable(desk.window_named(calc.caption)):
-                raise Failure(f"{calc.caption!r} is not shown before Выход")
+                raise Failure(f"{calc.caption!r} is not shown before {EXIT_BUTTON}")
         leave_by_exit_button(desk, bus, main)
-        expect_clean_exit(program, "Выход with all five windows shown")
+        expect_clean_exit(program, f"{EXIT_BUTTON} with all five windows shown")
 
 
 def leave_by_close_request(desk, bus, main):
@@ -735,11 +750,17 @@ def main():
                         help="how long the main window may take to show (default 15)")
     parser.add_argument("--output", metavar="FILE",
                         help="the program's standard output and error go to FILE, not judged")
+    parser.add_argument("--lang", choices=language_texts.codes(), metavar="CODE",
+                        help="start the program with --lang CODE and expect its texts in that language"
+                             " (without it: as a user starts it, in Russian)")
     parser.add_argument("scenario", choices=SCENARIOS)
     parser.add_argument("program", nargs=argparse.REMAINDER, help="the program and its arguments")
     options = parser.parse_args()
     if not options.program:
         parser.error("no program given")
+    if options.lang:
+        use_language(options.lang)
+        options.program += ["--lang", options.lang]
     desk = desktop("wayland" if options.wayland else "x11")
     where = os.environ.get("WAYLAND_DISPLAY") if options.wayland else os.environ.get("DISPLAY")
     print(f"{options.scenario}: {' '.join(options.program)} on {desk.name} {where}")

@@ -5,7 +5,10 @@
 # task bar, everything open at once with the program's one entry below. Not
 # a CTest: the pictures are for people to look at.
 #
-#   tests/ui/screenshots.sh BUILD_DIR [OUT_DIR]
+#   tests/ui/screenshots.sh [--lang CODE] BUILD_DIR [OUT_DIR]
+#
+# With --lang CODE the program is started with --lang CODE and its windows
+# are found by that language's captions (window_captions.py).
 #
 # Needs what tests/desktop/with_x11_desktop.sh needs with twm and openbox,
 # tint2, xdotool and ImageMagick (import, convert).
@@ -14,7 +17,16 @@ desktop=$(cd "$(dirname "$0")/../desktop" && pwd)
 if [[ -z ${LCCALC_X11_DESKTOP:-} ]]; then
   exec "$desktop/with_x11_desktop.sh" --wm twm "$0" "$@"
 fi
-build=${1:?usage: screenshots.sh BUILD_DIR [OUT_DIR]}
+here=$(cd "$(dirname "$0")" && pwd)
+code=
+if [[ ${1-} == --lang ]]; then
+  code=${2:?usage: screenshots.sh [--lang CODE] BUILD_DIR [OUT_DIR]}
+  shift 2
+fi
+lang=()
+[[ -z $code ]] || lang=(--lang "$code")
+main_caption=$("$here/window_captions.py" "$code" | sed -n 1p)
+build=${1:?usage: screenshots.sh [--lang CODE] BUILD_DIR [OUT_DIR]}
 out=${2:-$build/screenshots}
 lccalc=$build/ui/lccalc
 [[ -x $lccalc ]] || { echo "screenshots: no $lccalc" >&2; exit 1; }
@@ -37,9 +49,9 @@ shot() {  # shot NAME: the whole screen, once it has stopped changing
   echo "$file"
 }
 
-"$lccalc" >"$scratch/lccalc.log" 2>&1 &
+"$lccalc" "${lang[@]}" >"$scratch/lccalc.log" 2>&1 &
 pids+=($!)
-form1=$("$desktop/find_window.sh" --while-running "${pids[-1]}" '/Tarvimesk/ Расчет контуров') ||
+form1=$("$desktop/find_window.sh" --while-running "${pids[-1]}" "$main_caption") ||
   { cat "$scratch/lccalc.log" >&2; exit 1; }
 xdotool mousemove 1000 750
 # The client area's top left corner on the screen, and the frame around it.
@@ -68,8 +80,8 @@ shot tooltip-speedbutton1
 
 # All five calculation windows.
 xdotool mousemove 1000 750
-"$(dirname "$0")/open_calc_windows.sh" "$form1"
+"$here/open_calc_windows.sh" "$form1" "$code"
 xdotool mousemove 1000 750
 shot all-calc-windows
 
-"$desktop/with_x11_desktop.sh" "$(dirname "$0")/taskbar_screenshot.sh" "$lccalc" "$out/taskbar.png"
+"$desktop/with_x11_desktop.sh" "$here/taskbar_screenshot.sh" "$lccalc" "$out/taskbar.png" "$code"

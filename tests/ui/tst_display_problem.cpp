@@ -98,8 +98,23 @@ private slots:
         QCOMPARE(DisplayProblem(args.argc(), args.argv()), expand(problem));
     }
 
-    // The whole program, as a user on a desktop without DISPLAY starts it.
+    void programComesUpOnTheDisplayNamed_data() {
+        QTest::addColumn<QStringList>("arguments");  // LIVE for the display
+        QTest::addColumn<QByteArray>("said");        // on standard error before the window shows
+        QTest::newRow("-display alone") << QStringList{"-display", "LIVE"} << QByteArray();
+        QTest::newRow("in English") << QStringList{"--lang", "en", "-display", "LIVE"} << QByteArray();
+        QTest::newRow("an unknown language")
+            << QStringList{"-display", "LIVE", "--lang=xx"} << QByteArray("lccalc: no language \"xx\" for --lang");
+        QTest::newRow("no language after --lang")
+            << QStringList{"--lang", "-display", "LIVE"} << QByteArray("lccalc: --lang needs a language's code");
+    }
+
+    // The whole program, as a user on a desktop without DISPLAY starts it,
+    // with the language asked for or not: it comes up, after a word on an
+    // unknown language.
     void programComesUpOnTheDisplayNamed() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, said);
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -107,8 +122,9 @@ private slots:
         environment.insert(QStringLiteral("LCCALC_REPORT_SHOWN"), QStringLiteral("1"));
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::SeparateChannels);
-        program.start(QStringLiteral(LCCALC_PROGRAM),
-                      {QStringLiteral("-display"), QString::fromLocal8Bit(liveDisplay_)});
+        QStringList expanded;
+        for (const QString& a : arguments) expanded << expand(a);
+        program.start(QStringLiteral(LCCALC_PROGRAM), expanded);
         QVERIFY(program.waitForStarted());
         QByteArray errors;
         QElapsedTimer timer;
@@ -121,6 +137,10 @@ private slots:
         program.kill();
         program.waitForFinished();
         QVERIFY2(errors.contains("lccalc: shown"), errors.constData());
+        if (said.isEmpty())
+            QVERIFY2(!errors.contains("--lang"), errors.constData());
+        else
+            QVERIFY2(errors.startsWith(said), errors.constData());
     }
 };
 
