@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -12,8 +13,8 @@
 #include "core/calculators/calculator_answer.h"
 #include "ui/qt_text.h"
 #include "ui/task_bar.h"
-#include "ui/window_texts.h"
 #include "ui/window_look.h"
+#include "ui/window_texts.h"
 
 namespace lccalc {
 
@@ -32,11 +33,27 @@ class CentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // The box is at least as wide as it is with this text: the invalid-input
+    // box of another language as wide as the Russian one, whose width the
+    // window manager's title bar was seen to fit ("LC calculations" is cut
+    // in a box sized for "Invalid value entered!" alone).
+    void SetWidthOf(const QString& text) { widthOf_ = text; }
+
+private:
+    QString widthOf_;
+
 protected:
     void showEvent(QShowEvent* event) override {
         // The program's one task bar entry is the main window's.
         if (!event->spontaneous()) KeepOutOfTaskBar(this);
         if (auto* buttons = findChild<QDialogButtonBox*>()) buttons->setCenterButtons(true);
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && !widthOf_.isEmpty()) {
+            const int width = label->fontMetrics().horizontalAdvance(widthOf_);
+            if (label->sizeHint().width() < width) {
+                label->setMinimumWidth(width);
+                label->setAlignment(Qt::AlignCenter);
+            }
+        }
         QMessageBox::showEvent(event);
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         if (screen) {
@@ -47,10 +64,11 @@ protected:
     }
 };
 
-void ExecBox(QMessageBox::Icon icon, const QString& text) {
+void ExecBox(QMessageBox::Icon icon, const QString& text, const QString& widthOf = {}) {
     const QPointer<QWidget> wasActive = QApplication::activeWindow();
     {
         CentredMessageBox box;
+        box.SetWidthOf(widthOf);
         box.setWindowTitle(ApplicationTitle());
         box.setIcon(icon);
         box.setText(text);
@@ -76,10 +94,12 @@ void ShowMessageBox(const QString& text) {
         hook(BoxKind::Message, text);
         return;
     }
-    ExecBox(QMessageBox::NoIcon, text);
+    ExecBox(QMessageBox::NoIcon, text, QtText(InvalidInputText(DefaultLanguage())));
 }
 
-QString FaultBoxText(const std::exception& fault) { return QtText(AnswerText(CalculatorAnswer::ofFault(fault), WindowLanguage())); }
+QString FaultBoxText(const std::exception& fault) {
+    return QtText(AnswerText(CalculatorAnswer::ofFault(fault), WindowLanguage()));
+}
 
 void ShowFaultBox(const std::exception& fault) { ShowFaultBox(FaultBoxText(fault)); }
 

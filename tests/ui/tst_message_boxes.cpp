@@ -54,6 +54,7 @@ private slots:
     void faultInWindowLeavesEverythingAsItWas();
     void enterOnFirstFocusBringsUpMessageBox_data();
     void enterOnFirstFocusBringsUpMessageBox();
+    void invalidInputBoxAsWideInEnglish();
 };
 
 void MessageBoxesTest::boxes_data() {
@@ -199,6 +200,25 @@ void MessageBoxesTest::enterOnFirstFocusBringsUpMessageBox() {
     QCOMPARE(button->text(), caption);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(FocusName(), QStringLiteral("Button1"));
+}
+
+// The English invalid-input box, whose text is shorter, is as wide as the
+// Russian one, so that the window manager's title bar has the same room for
+// the title; its text and button stay centred.
+void MessageBoxesTest::invalidInputBoxAsWideInEnglish() {
+    const auto seenIn = [](const Language& language) {
+        SetWindowLanguage(language);
+        ModalBoxWatcher watcher([](QMessageBox* box) { Dismiss(box, Dismissal::Enter); });
+        ShowMessageBox(InvalidInputBoxText());
+        SetWindowLanguage(DefaultLanguage());
+        return watcher.seen;
+    };
+    const ModalBoxWatcher::Seen russian = seenIn(DefaultLanguage());
+    const ModalBoxWatcher::Seen english = seenIn(*FindLanguage("en"));
+    QCOMPARE(english.text, QStringLiteral("Invalid value entered!"));
+    QCOMPARE(english.title, QStringLiteral("LC calculations"));
+    QCOMPARE(english.clientWidth, russian.clientWidth);
+    QVERIFY(qAbs(english.buttonCentreX - english.clientWidth / 2) <= 1);
 }
 
 QTEST_MAIN(MessageBoxesTest)
