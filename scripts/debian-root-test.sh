@@ -153,6 +153,11 @@ mount_in() {  # mount_in TARGET MOUNT-ARGUMENTS...
   mount "$@" "$target"
   mounted+=("$target")
 }
+# The root is made a mount point of its own, so that inside it "/" is one:
+# CI's Debian 13 stage runs this script again in there, and unshare cannot
+# make a root that is no mount point private.
+mount --bind "$root" "$root"
+mounted+=("$root")
 mount_in /proc -t proc proc
 mount_in /sys -t sysfs sysfs
 mount_in /dev --rbind /dev
