@@ -244,19 +244,6 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 std::vector<std::string> Arguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
 #endif
 
-// "en (English), ru (Русский)": the languages there are, by code and name.
-std::string LanguageList() {
-    std::string list;
-    for (const Language& language : lccalc::Languages()) {
-        if (!list.empty()) list += ", ";
-        list += language.code;
-        list += " (";
-        list += lccalc::Text(language, "language.name");
-        list += ')';
-    }
-    return list;
-}
-
 bool IsLanguageOption(std::string_view arg) { return arg == "--lang" || arg.starts_with("--lang="); }
 
 // Takes a leading --lang CODE or --lang=CODE off args: the language it
@@ -269,7 +256,7 @@ const Language* TakeLanguage(std::vector<std::string>& args) {
     std::string code;
     if (args[0] == "--lang") {
         if (args.size() < 2) {
-            UsageError(t, FillText(t.missingLanguage, {LanguageList()}));
+            UsageError(t, FillText(t.missingLanguage, {lccalc::LanguageList()}));
             return nullptr;
         }
         code = args[1];
@@ -280,7 +267,7 @@ const Language* TakeLanguage(std::vector<std::string>& args) {
     }
     const Language* language = lccalc::FindLanguage(code);
     if (language == nullptr) {
-        UsageError(t, FillText(t.unknownLanguage, {code, LanguageList()}));
+        UsageError(t, FillText(t.unknownLanguage, {code, lccalc::LanguageList()}));
     } else if (!args.empty() && IsLanguageOption(args[0])) {
         UsageError(CliTextsOf(*language), CliTextsOf(*language).languageTwice);
         return nullptr;

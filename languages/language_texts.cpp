@@ -2,6 +2,18 @@
 
 namespace lccalc {
 
+std::string LanguageList() {
+    std::string list;
+    for (const Language& language : Languages()) {
+        if (!list.empty()) list += ", ";
+        list += language.code;
+        list += " (";
+        list += Text(language, "language.name");
+        list += ')';
+    }
+    return list;
+}
+
 std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> values) {
     std::string out;
     out.reserve(pattern.size() + 16);

@@ -46,6 +46,10 @@ constexpr std::string_view Text(const Language& language, std::string_view key) 
     return found != texts.end() && found->key == key ? found->text : std::string_view();
 }
 
+// The languages there are, by code and name, for a message that names
+// them: "en (English), ru (Русский)".
+std::string LanguageList();
+
 // The pattern with each %N (1 to 9) replaced by values[N - 1]; a % followed
 // by anything else stays as it stands, so a language may order the values
 // as it needs.

@@ -26,22 +26,10 @@ bool TakesQtValue(std::string_view argument) {
     return false;
 }
 
-std::string LanguagesThereAre() {
-    std::string list;
-    for (const Language& language : Languages()) {
-        if (!list.empty()) list += ", ";
-        list += language.code;
-        list += " (";
-        list += Text(language, "language.name");
-        list += ')';
-    }
-    return list;
-}
-
 std::string Problem(std::string_view what) {
     std::string problem(what);
     problem += "; the languages are ";
-    problem += LanguagesThereAre();
+    problem += LanguageList();
     problem += "; going on in the program's own, ";
     problem += kDefaultLanguageCode;
     problem += " (";
