@@ -1,11 +1,14 @@
 // The yardstick for lccalc's start-up: the smallest Qt Widgets program with
-// one window. With LCCALC_REPORT_SHOWN set it reports, like lccalc, the
+// one window of six labelled buttons, as lccalc's main window has, so that
+// both load the fonts and draw text. With LCCALC_REPORT_SHOWN set it reports, like lccalc, the
 // moment its window is first exposed: "minimal_qt: shown <ns since epoch>".
 #include <chrono>
 #include <cstdio>
 
 #include <QApplication>
 #include <QEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -32,6 +35,10 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("minimal"));
     window.resize(370, 313);
+    auto* layout = new QVBoxLayout(&window);
+    for (const char* label : {"Inductance", "Capacitance", "Frequency", "Turns", "Inductance", "Exit"}) {
+        layout->addWidget(new QPushButton(QString::fromLatin1(label), &window));
+    }
     ShownReporter reporter;
     window.winId();
     if (qEnvironmentVariableIsSet("LCCALC_REPORT_SHOWN")) window.windowHandle()->installEventFilter(&reporter);
