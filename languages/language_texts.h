@@ -12,6 +12,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -27,15 +28,23 @@ inline constexpr std::string_view kDefaultLanguageCode = "ru";
 
 constexpr std::span<const Language> Languages() { return language_data::kTables; }
 
-// nullptr for a code the program has no texts for.
-constexpr const Language* FindLanguage(std::string_view code) {
-    for (const Language& language : Languages()) {
-        if (language.code == code) return &language;
-    }
-    return nullptr;
+// The language's place in Languages(); Languages().size() for a code the
+// program has no texts for. The compile-time checks search by index: GCC's
+// -fsanitize=undefined instruments a pointer's comparison with nullptr, which
+// then is no constant expression.
+constexpr std::size_t LanguageIndex(std::string_view code) {
+    std::size_t i = 0;
+    while (i < Languages().size() && Languages()[i].code != code) ++i;
+    return i;
 }
 
-constexpr const Language& DefaultLanguage() { return *FindLanguage(kDefaultLanguageCode); }
+// nullptr for a code the program has no texts for.
+constexpr const Language* FindLanguage(std::string_view code) {
+    const std::size_t i = LanguageIndex(code);
+    return i < Languages().size() ? &Languages()[i] : nullptr;
+}
+
+constexpr const Language& DefaultLanguage() { return Languages()[LanguageIndex(kDefaultLanguageCode)]; }
 
 // The language's text under the key; "" for a key no language has (the
 // build checks that every language has the same keys).
@@ -75,7 +84,7 @@ consteval bool SameKeysAsDefault(const Language& language) {
 }
 
 consteval bool AllLanguagesWellFormed() {
-    if (FindLanguage(kDefaultLanguageCode) == nullptr) return false;
+    if (LanguageIndex(kDefaultLanguageCode) == Languages().size()) return false;
     for (const Language& language : Languages()) {
         if (!SortedByKey(language) || !SameKeysAsDefault(language)) return false;
     }
