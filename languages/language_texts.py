@@ -5,13 +5,17 @@ end-to-end tests read the texts from here, as the program does.
     texts("en")["result.inductance"]       -> "Inductance: %1 µH"
     windows("ru")[0]["caption"]            -> "Расчет индуктивности"
     units("ru")["µH"]                      -> "микрогенри"
+    result_text("en", "inductance", "1.5") -> "Inductance: 1.5 µH"
 """
+import functools
 import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LAYOUT = os.path.join(HERE, "..", "ui", "window_layout.json")
 DEFAULT = "ru"
+# A result text is cut to this many characters, in every language.
+RESULT_LIMIT = 70
 
 
 def codes():
@@ -25,9 +29,20 @@ def raw_texts(code):
         return json.load(f)["texts"]
 
 
+@functools.lru_cache(maxsize=None)
+def _joined_texts(code):
+    return {key: "\n".join(text) if isinstance(text, list) else text for key, text in raw_texts(code).items()}
+
+
 def texts(code=DEFAULT):
     """Each key's text; a list of lines is joined by newlines, as the program joins it."""
-    return {key: "\n".join(text) if isinstance(text, list) else text for key, text in raw_texts(code).items()}
+    return dict(_joined_texts(code))
+
+
+def result_text(code, calculator, number):
+    """The calculator's result text in the language, with the number put in
+    and cut as the program cuts it."""
+    return _joined_texts(code)["result." + calculator].replace("%1", number)[:RESULT_LIMIT]
 
 
 def layout():

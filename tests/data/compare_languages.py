@@ -28,7 +28,6 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "languages"))
 import language_texts  # noqa: E402
 
-RESULT_LIMIT = 70  # characters of a result text, in every language
 NUMBER = re.compile(r"\d+(?:\.\d+)?(?:[eE][+-]?\d+)?")
 
 
@@ -51,6 +50,7 @@ class Words:
     """What one language's answers may say, from its table."""
 
     def __init__(self, code):
+        self.code = code
         t = language_texts.texts(code)
         self.results = {key[len("result."):]: text for key, text in t.items() if key.startswith("result.")}
         reasons = "|".join("(?:%s)" % pattern_regex(t[key], {"%1": COUNT, "%2": QUOTED}) for key in sorted(t)
@@ -64,7 +64,7 @@ class Words:
         self.error = re.compile("|".join("(?:%s)" % e for e in errors))
 
     def result_text(self, calculator, number):
-        return self.results[calculator].replace("%1", number)[:RESULT_LIMIT]
+        return language_texts.result_text(self.code, calculator, number)
 
     def number_of(self, calculator, text):
         """The number that, put into the calculator's result text, gives text; None when none does."""

@@ -85,7 +85,7 @@ def use_language(code):
     # on the accessibility bus are compared without them.
     CALCULATORS = [
         Calculator(window, texts["main.button." + window["calculator"]].strip(), example,
-                   texts["result." + window["calculator"]].replace("%1", digits))
+                   language_texts.result_text(code, window["calculator"], digits))
         for window, (example, digits) in zip(language_texts.windows(code), EXAMPLES)]
 
 

@@ -88,9 +88,6 @@ CUT_CASES = [
     ("form6", ["1e-30", "1e10", "1e13"], "Индуктивность катушки: 2272727272727969440000000000000000.00000 микрог"),
 ]
 
-# Every result, in any language, is cut to this many characters.
-RESULT_CUT = 70
-
 
 def result_in(code, calculator, russian):
     """The Russian result text's digits in the words of language code (its
@@ -99,10 +96,9 @@ def result_in(code, calculator, russian):
     assert russian.startswith(prefix), russian
     number = re.match(r" ?-?[0-9.]+(?:E[+-][0-9]+)?", russian[len(prefix):]).group(0)
     # The whole number: the text is not cut, or is cut after the number.
-    assert (prefix + number + suffix)[:RESULT_CUT] == russian, russian
-    assert len(russian) < RESULT_CUT or len(russian) > len(prefix) + len(number), russian
-    prefix, suffix = TEXTS[code]["result." + calculator].split("%1")
-    return (prefix + number + suffix)[:RESULT_CUT]
+    assert language_texts.result_text("ru", calculator, number) == russian, russian
+    assert len(russian) < language_texts.RESULT_LIMIT or len(russian) > len(prefix) + len(number), russian
+    return language_texts.result_text(code, calculator, number)
 
 
 # Fills a form's fields with texts given as UTF-16 code units (so that a
