@@ -715,9 +715,9 @@ def open_result_menu(desk, bus, window, caption, name):
 def scenario_copy(desk, bus, start):
     """Each window's result line goes onto the clipboard, as another program
     reads it there, by Ctrl+C on the result button and by the first entry of
-    its context menu; before a result neither copies anything (tst_result_copy
-    reads the menu's disabled entry itself: the accessibility bus lists no
-    popup menu)."""
+    its context menu; before a result the menu copies nothing (tst_result_copy
+    reads its disabled entry, and Ctrl+C then, itself: the accessibility bus
+    lists no popup menu)."""
     with start() as program:
         main = main_window(desk, program)
         for calc in CALCULATORS:
@@ -729,9 +729,8 @@ def scenario_copy(desk, bus, start):
             desk.key("Escape")
             wait_for("the menu to close",
                      lambda: button_quarter(desk, bus, window, calc.caption, calc.button) == before, 5.0)
-            desk.key("ctrl+c")
             if not desk.windows_named(calc.caption) or desk.windows_named(APPLICATION_TITLE):
-                raise Failure(f"the menu or Ctrl+C before a result did more than nothing in {calc.caption!r}")
+                raise Failure(f"the menu before a result did more than nothing in {calc.caption!r}")
 
             fill_fields(desk, bus, window, calc, calc.example)
             click_control(desk, bus, window, calc.caption, BUTTON, calc.button)
