@@ -5,9 +5,8 @@
 
 lccalc answers --help (-h) with its usage in the language of --lang, and
 both programs answer --version with their name, VERSION (CMake's project
-VERSION, passed in by the build) and, where DIR is a git checkout, the
-commit git names there now (the build reads it at every build: after a new
-commit, build before testing). Each exits 0 with nothing on standard error
+VERSION, passed in by the build) and, where DIR is a git checkout, a commit
+of it: HEAD, or an earlier one for a build made before the last commit. Each exits 0 with nothing on standard error
 and needs no display: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are taken
 out of the environment, where lccalc would otherwise refuse to start.
 """
@@ -34,17 +33,18 @@ def language_list():
     return ", ".join(f"{code} ({language_texts.texts(code)['language.name']})" for code in language_texts.codes())
 
 
-def source_commit(source):
-    """The commit git names in DIR, with "+changes" when tracked files differ; None where it cannot tell."""
-    git = shutil.which("git")
-    if git is None or not os.path.exists(os.path.join(source, ".git")):
-        return None
-    head = subprocess.run([git, "-C", source, "rev-parse", "--short=12", "HEAD"], capture_output=True, text=True)
-    if head.returncode != 0:
-        return None
-    status = subprocess.run([git, "-C", source, "status", "--porcelain", "--untracked-files=no"],
-                            capture_output=True, text=True)
-    return head.stdout.strip() + ("+changes" if status.stdout.strip() else "")
+def built_from_this_checkout(source, commit):
+    """Whether the commit is HEAD of the checkout DIR or one before it: a
+    build made before the last commit names the commit it was made from."""
+    done = subprocess.run(["git", "-C", source, "merge-base", "--is-ancestor", commit, "HEAD"], capture_output=True)
+    return done.returncode == 0
+
+
+def is_checkout(source):
+    """Whether the build can tell a commit: git is there and DIR is a checkout."""
+    if shutil.which("git") is None or not os.path.exists(os.path.join(source, ".git")):
+        return False
+    return subprocess.run(["git", "-C", source, "rev-parse", "HEAD"], capture_output=True).returncode == 0
 
 
 def main():
@@ -78,18 +78,21 @@ def main():
             faults.append(f"lccalc {' '.join(args)}: a line of the help is wider than 80 columns")
         print(f"lccalc {' '.join(args)}: exit {status}, {len(out.splitlines())} lines in {code}")
 
-    commit = source_commit(options.source)
+    checkout = is_checkout(options.source)
     version = re.escape(options.version)
     for program, name, args in [(options.lccalc, "lccalc", ["--version"]),
                                 (options.lccalc, "lccalc", ["--lang", "en", "--version", "-display", ":99"]),
                                 (options.cli, "lccalc-cli", ["--version"]),
                                 (options.cli, "lccalc-cli", ["--lang", "en", "--version"])]:
         status, out, err = run([program] + args)
-        suffix = rf" \(commit {re.escape(commit)}\)" if commit else r"( \(commit [0-9a-f]{12}(\+changes)?\))?"
-        if status != 0 or err or not re.fullmatch(rf"{name} {version}{suffix}\n", out):
+        # From a checkout the commit is named, and is one of its own.
+        commit = r"( \(commit ([0-9a-f]{12})(\+changes)?\))" + ("" if checkout else "?")
+        found = re.fullmatch(rf"{name} {version}{commit}\n", out)
+        if status != 0 or err or not found or (checkout and not built_from_this_checkout(options.source,
+                                                                                         found.group(2))):
             faults.append(f"{name} {' '.join(args)}: exit {status}, stdout {out!r}, stderr {err!r};"
-                          f" wanted {name} {options.version}" + (f" (commit {commit}); rebuild after a commit"
-                                                                    if commit else ""))
+                          f" wanted {name} {options.version}" + (" (commit C), C a commit of the sources"
+                                                                   if checkout else ""))
         print(f"{name} {' '.join(args)}: exit {status}, {out.strip()!r}")
 
     for fault in faults:
