@@ -24,6 +24,7 @@ struct CliTexts {
     std::string_view usageError;
     std::string_view noCalculator;
     std::string_view helpTakesNoArguments;
+    std::string_view versionTakesNoArguments;
     std::string_view batchTakesOnlyNotes;
     std::string_view unknownOption;      // %1 the option
     std::string_view unknownCalculator;  // %1 the name

@@ -11,6 +11,7 @@
 //                              TAB-separated lines on stdin, one answer line
 //                              each on stdout.
 //   lccalc-cli --help | -h
+//   lccalc-cli --version       the name, the version and the commit built from
 //
 // Any of them may begin with --lang CODE or --lang=CODE: the results and the
 // messages in that language (languages/*.json) instead of the program's own,
@@ -45,6 +46,7 @@
 #include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
 #include "languages/language_texts.h"
+#include "version/program_version.h"
 
 namespace {
 
@@ -296,6 +298,10 @@ int main(int argc, char** argv) {
     if (first == "--help" || first == "-h") {
         if (args.size() != 1) return UsageError(t, t.helpTakesNoArguments);
         return WriteResult(t, UsageText(t), kExitResult);
+    }
+    if (first == "--version") {
+        if (args.size() != 1) return UsageError(t, t.versionTakesNoArguments);
+        return WriteResult(t, lccalc::VersionLine("lccalc-cli") + "\n", kExitResult);
     }
     if (first == "--batch" || first == "--notes") {
         const std::string_view other = first == "--batch" ? "--notes" : "--batch";

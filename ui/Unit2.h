@@ -7,6 +7,7 @@
 
 #include "ui/calc_controls.h"
 #include "ui/calc_window.h"
+#include "ui/result_button.h"
 
 namespace lccalc {
 
@@ -23,7 +24,7 @@ public:
     QLabel* Label3;
     FieldEdit* Edit2;
     QLabel* Label4;
-    CommandButton* Button1;
+    ResultButton* Button1;
 
     void Button1Click(QObject* sender);
 };

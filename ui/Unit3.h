@@ -7,6 +7,7 @@
 
 #include "ui/calc_controls.h"
 #include "ui/calc_window.h"
+#include "ui/result_button.h"
 
 namespace lccalc {
 
@@ -17,7 +18,7 @@ public:
     // owner: the window this one belongs to (see CalcWindow), or none.
     explicit TForm3(QWidget* owner = nullptr);
 
-    CommandButton* Button1;
+    ResultButton* Button1;
     QLabel* Label1;
     FieldEdit* Edit1;
     QLabel* Label2;

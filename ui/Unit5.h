@@ -8,6 +8,7 @@
 
 #include "ui/calc_controls.h"
 #include "ui/calc_window.h"
+#include "ui/result_button.h"
 
 namespace lccalc {
 
@@ -18,7 +19,7 @@ public:
     // owner: the window this one belongs to (see CalcWindow), or none.
     explicit TForm5(QWidget* owner = nullptr);
 
-    CommandButton* Button1;
+    ResultButton* Button1;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;

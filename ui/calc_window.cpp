@@ -78,8 +78,8 @@ FieldEdit* CalcWindow::MakeEdit(const char* name, QRect designed) {
     return edit;
 }
 
-CommandButton* CalcWindow::MakeButton(const char* name, QRect designed, const QString& caption) {
-    auto* button = new CommandButton(this);
+ResultButton* CalcWindow::MakeButton(const char* name, QRect designed, const QString& caption) {
+    auto* button = new ResultButton(this);
     button->setObjectName(QLatin1String(name));
     button->setText(caption);
     button->setGeometry(designed);
@@ -110,14 +110,14 @@ void CalcWindow::SetTabOrder(std::initializer_list<QWidget*> controls) {
     }
 }
 
-void CalcWindow::Calculate(CommandButton* button, std::initializer_list<const FieldEdit*> fields) const {
+void CalcWindow::Calculate(ResultButton* button, std::initializer_list<const FieldEdit*> fields) const {
     RunHandler([&] {
         std::vector<std::u32string> texts;
         for (const FieldEdit* field : fields) texts.push_back(field->text().toStdU32String());
         const CalculatorAnswer answer = RunCalculator(calculator_, texts);
         const QString text = QtText(AnswerText(answer, WindowLanguage()));
         switch (answer.kind) {
-        case CalculatorAnswer::Kind::Result: button->setText(text); return;
+        case CalculatorAnswer::Kind::Result: button->ShowResult(text); return;
         case CalculatorAnswer::Kind::Invalid: ShowMessageBox(text); return;
         // A window handing its calculator too few or too many fields is a
         // fault of the program: shown, never passed over.

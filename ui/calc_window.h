@@ -5,7 +5,8 @@
 // the rows. A click on Button1 reads the fields, runs the window's
 // calculator (the one its texts name, from the core's table) and shows the
 // answer's text: a Result becomes Button1's caption (the button is both the
-// command and the result display), Invalid brings up the message box, and a
+// command and the result display, from which the result can be copied:
+// ui/result_button.h), Invalid brings up the message box, and a
 // fault goes to the program's fault display (ui/message_boxes.h). The windows share nothing and are never destroyed
 // before the program ends: closing one only hides it.
 //
@@ -26,6 +27,7 @@
 
 #include "core/calculators/calculator_table.h"
 #include "ui/calc_controls.h"
+#include "ui/result_button.h"
 #include "ui/window_texts.h"
 
 namespace lccalc {
@@ -58,7 +60,7 @@ protected:
     // its border, both keeping their top left corner.
     QLabel* MakeLabel(const char* name, QRect designed, const QString& text);
     FieldEdit* MakeEdit(const char* name, QRect designed);
-    CommandButton* MakeButton(const char* name, QRect designed, const QString& caption);
+    ResultButton* MakeButton(const char* name, QRect designed, const QString& caption);
 
     // Gives an edit field a font of its own: the window font in black.
     static void GiveOwnFont(FieldEdit* edit);
@@ -72,7 +74,7 @@ protected:
 
     // Runs the window's calculator on the fields' texts, in the calculator's
     // field order, and shows the answer on button; see above.
-    void Calculate(CommandButton* button, std::initializer_list<const FieldEdit*> fields) const;
+    void Calculate(ResultButton* button, std::initializer_list<const FieldEdit*> fields) const;
 
     // An owned window is kept out of the task bar each time it is shown.
     void showEvent(QShowEvent* event) override;

@@ -1,11 +1,13 @@
 // lccalc: the program's entry. The steps and their order are described in
 // ui/program.h.
 #include <cstdio>
+#include <string>
 
 #include <QApplication>
 
 #include "core/arithmetic/arithmetic_environment.h"
 #include "ui/language_option.h"
+#include "ui/program_info.h"
 #include "ui/program.h"
 #include "ui/tooltips.h"
 #include "ui/window_look.h"
@@ -16,6 +18,12 @@ int main(int argc, char* argv[]) {
     // Before anything else reads the arguments, and before the first window.
     const lccalc::LanguageChoice language = lccalc::TakeLanguageOption(argc, argv);
     if (!language.problem.empty()) std::fprintf(stderr, "lccalc: %s\n", language.problem.c_str());
+    // --help and --version answer on standard output and open no window.
+    if (const auto request = lccalc::FindInfoRequest(argc, argv); request != lccalc::InfoRequest::None) {
+        const std::string text = lccalc::InfoText(request, *language.language);
+        const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+        return std::fflush(stdout) == 0 && written ? 0 : 74;
+    }
     lccalc::SetWindowLanguage(*language.language);
     if (const QString problem = lccalc::DisplayProblem(argc, argv); !problem.isEmpty()) {
         std::fprintf(stderr, "lccalc: %s\n", problem.toLocal8Bit().constData());

@@ -10,7 +10,9 @@
 // character it was.
 //
 //   lccalc.calculate("inductance", ["1000", "100"], "ru")
-//     -> {kind: "result", text: "Значение индуктивности: 253.30296 микрогенри"}
+//     -> {kind: "result", text: "Значение индуктивности: 253.30296 микрогенри", lowerBound: false}
+//   lccalc.calculate("coil-turns", ["10", "10", "0.5", "100"], "en")
+//     -> {kind: "result", text: "Number of turns: 174.44197", lowerBound: true}
 //   lccalc.calculate("inductance", ["1000", "100"], "en")
 //     -> {kind: "result", text: "Inductance: 253.30296 µH"}
 //   lccalc.calculate("inductance", ["x", "100"], "ru")
@@ -28,6 +30,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +38,7 @@
 #include "core/arithmetic/arithmetic_environment.h"
 #include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
+#include "cli/turns_note.h"
 #include "languages/language_texts.h"
 
 namespace lccalc {
@@ -46,7 +50,14 @@ static_assert(sizeof(wchar_t) == sizeof(char32_t), "std::wstring must carry UTF-
 struct PageOutcome {
     std::string kind;  // "result", "invalid", "fault", or "error" for a call no form makes
     std::string text;  // the answer's text (AnswerText), or the error
+    bool lowerBound = false;  // a result that is only a lower bound (the turns search reached its limit)
 };
+
+// Whether a result of these texts is only a lower bound: today asked of the
+// turns search again, as lccalc-cli's note asks it (cli/turns_note.h).
+bool ResultIsLowerBound(const Calculator& calculator, std::span<const std::u32string> texts) {
+    return cli::IsLowerBoundTurns(calculator, texts);
+}
 
 PageOutcome Calculate(const std::string& name, const emscripten::val& fieldTexts, const std::string& languageCode) {
     const Calculator* calculator = FindCalculator(name);
@@ -60,7 +71,7 @@ PageOutcome Calculate(const std::string& name, const emscripten::val& fieldTexts
     const CalculatorAnswer answer = RunCalculator(*calculator, texts);
     std::string text = AnswerText(answer, *language);
     switch (answer.kind) {
-    case CalculatorAnswer::Kind::Result: return {"result", std::move(text)};
+    case CalculatorAnswer::Kind::Result: return {"result", std::move(text), ResultIsLowerBound(*calculator, texts)};
     case CalculatorAnswer::Kind::Invalid: return {"invalid", std::move(text)};
     case CalculatorAnswer::Kind::Fault: return {"fault", std::move(text)};
     case CalculatorAnswer::Kind::WrongFieldCount: break;
@@ -76,6 +87,7 @@ EMSCRIPTEN_BINDINGS(lccalc) {
     EstablishArithmeticEnvironment();
     emscripten::value_object<PageOutcome>("PageOutcome")
         .field("kind", &PageOutcome::kind)
-        .field("text", &PageOutcome::text);
+        .field("text", &PageOutcome::text)
+        .field("lowerBound", &PageOutcome::lowerBound);
     emscripten::function("calculate", &Calculate);
 }

@@ -16,9 +16,10 @@ Writes into --out:
                         each element naming the key of its text (data-text,
                         data-text-ATTRIBUTE), and all languages' texts in a
                         JSON block that page.js switches between;
-  manifest.webmanifest, sw.js, icons/lccalc-{192,512}.png
+  manifest.CODE.webmanifest, sw.js, icons/lccalc-{192,512}.png
                         what an installed copy needs when the page is served
-                        (the manifest's names in the default language);
+                        (a manifest a language, with the names in it: the
+                        page links the one of the language it starts in);
                         sw.js caches under a name made from the page's digest.
 Standard library only.
 """
@@ -55,6 +56,11 @@ def text_element(tag, key, attributes=""):
     return '<%s%s data-text="%s"></%s>' % (tag, attributes, key, tag)
 
 
+# The calculators whose result can be only a lower bound (the turns search
+# reaching its longest winding): their forms have a line for the note.
+BOUNDED_CALCULATORS = ("coil-turns",)
+
+
 def form_html(window):
     """One calculation window as a form: its caption names it, the hint
     describes it, one row per field (its unit called what the texts' units
@@ -82,9 +88,10 @@ def form_html(window):
         text_element("button", key + "button", ' type="submit" disabled'),
         '<p class="result" role="status"></p>',
         '<p class="message" role="alert"></p>',
-        "</form>",
     ]
-    return "\n".join(lines)
+    if calculator in BOUNDED_CALCULATORS:
+        lines.append('<p class="note" role="status"></p>')
+    return "\n".join(lines + ["</form>"])
 
 
 def language_switch(languages):
@@ -138,18 +145,37 @@ def fill_texts(page, texts):
     return page
 
 
+# The first version of each browser that runs the page: the oldest that
+# knows both 'wasm-unsafe-eval' in a Content-Security-Policy (Chrome and Edge
+# 97, Firefox 102, Safari 16) and WebAssembly's exception handling (Chrome
+# and Edge 95, Firefox 100, Safari 15.2). The README names the same.
+BROWSERS = "Chrome 97, Edge 97, Firefox 102, Safari 16"
+
+
+def unsupported_text(texts):
+    """What the page says in a browser too old for it, with the browsers that run it."""
+    return texts["web.unsupported"].replace("%1", BROWSERS)
+
+
 def languages_in_order():
-    """(code, texts) of each language: the default first, then the others by code."""
+    """(code, texts) of each language: the default first, then the others by
+    code; the too-old-browser text with the browsers put in."""
     codes = [language_texts.DEFAULT] + [code for code in language_texts.codes() if code != language_texts.DEFAULT]
-    return [(code, language_texts.texts(code)) for code in codes]
+    return [(code, dict(texts, **{"web.unsupported": unsupported_text(texts)}))
+            for code, texts in ((code, language_texts.texts(code)) for code in codes)]
 
 
-def manifest(path, texts):
+def manifest_name(code):
+    """The manifest of the language: page.js links the one of the language the page starts in."""
+    return "manifest.%s.webmanifest" % code
+
+
+def manifest(path, code, texts):
     """The web app manifest with its names in the language."""
     with open(path, encoding="utf-8") as f:
         doc = json.load(f)
     named = {"name": texts["web.title"], "short_name": texts["web.shortName"],
-             "description": texts["web.description"], "lang": language_texts.DEFAULT}
+             "description": texts["web.description"], "lang": code}
     return json.dumps(dict(named, **doc), ensure_ascii=False, indent=2) + "\n"
 
 
@@ -212,6 +238,7 @@ def main():
         "icon48at2x": data_uri(os.path.join(icons, "lccalc-48@2x.png"), "image/png"),
         "icon48at3x": data_uri(os.path.join(icons, "lccalc-48@3x.png"), "image/png"),
         "texts": texts_block(languages),
+        "check": inline_script(read_text(os.path.join(HERE, "check_browser.js"))),
         "script": inline_script(read_text(args.core) + "\n" + read_text(os.path.join(HERE, "page.js"))),
     }
     # The page's own markup in the default language, before the script and
@@ -234,9 +261,11 @@ def main():
         f.write(page)
     digest = hashlib.sha256(page.encode("utf-8")).hexdigest()[:16]
     with open(os.path.join(args.out, "sw.js"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(read_text(os.path.join(HERE, "sw.js")).replace("@digest@", digest))
-    with open(os.path.join(args.out, "manifest.webmanifest"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(manifest(os.path.join(HERE, "manifest.webmanifest"), default_texts))
+        f.write(read_text(os.path.join(HERE, "sw.js")).replace("@digest@", digest)
+                .replace("@manifests@", " ".join(manifest_name(code) for code, _ in languages)))
+    for code, texts in languages:
+        with open(os.path.join(args.out, manifest_name(code)), "w", encoding="utf-8", newline="\n") as f:
+            f.write(manifest(os.path.join(HERE, "manifest.webmanifest"), code, texts))
     for size in (192, 512):
         name = "lccalc-%d.png" % size
         shutil.copyfile(os.path.join(HERE, "icons", name), os.path.join(args.out, "icons", name))

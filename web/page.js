@@ -43,6 +43,7 @@
     const outcome = ask(form, fields);
     if (outcome.kind === "result") {
       result.textContent = outcome.text;
+      showNote(form, outcome);
       message.textContent = "";
       lines.result = fields;
       lines.message = null;
@@ -54,9 +55,20 @@
     }
   }
 
+  // The turns form's note under a result that is only a lower bound (the
+  // search reached its longest winding), in the page's language.
+  function showNote(form, outcome) {
+    const note = form.querySelector(".note");
+    if (note) note.textContent = outcome.lowerBound ? texts.get(language)["web.lowerBound"] : "";
+  }
+
   function showAgain(form) {
     const lines = shown.get(form);
-    if (lines.result) form.querySelector(".result").textContent = ask(form, lines.result).text;
+    if (lines.result) {
+      const outcome = ask(form, lines.result);
+      form.querySelector(".result").textContent = outcome.text;
+      showNote(form, outcome);
+    }
     if (Array.isArray(lines.message)) form.querySelector(".message").textContent = ask(form, lines.message).text;
   }
 
@@ -140,9 +152,11 @@
     // Opened from disk, the page has neither; served, it installs and
     // then works with the network off.
     if (!location.protocol.startsWith("http")) return;
+    // The manifest of the language the page starts in: an installed copy
+    // is named in it.
     const manifest = document.createElement("link");
     manifest.rel = "manifest";
-    manifest.href = "manifest.webmanifest";
+    manifest.href = "manifest." + language + ".webmanifest";
     document.head.append(manifest);
     const touchIcon = document.createElement("link");
     touchIcon.rel = "apple-touch-icon";
@@ -156,6 +170,8 @@
     button.addEventListener("click", () => chooseLanguage(button.dataset.language));
   for (const input of document.querySelectorAll("form[data-calculator] input")) selectOnKeyboardFocus(input);
   installWhenServed();
+  // A browser too old for the calculators: check_browser.js has said why.
+  if (document.documentElement.dataset.unsupported) return;
   createLccalcCore().then(start, (error) => {
     for (const message of document.querySelectorAll("form .message")) message.textContent = String(error);
   });

@@ -6,7 +6,9 @@
 
 const PREFIX = "lccalc-";
 const CACHE = PREFIX + "@digest@";
-const FILES = ["./", "index.html", "manifest.webmanifest", "icons/lccalc-192.png", "icons/lccalc-512.png"];
+// The build puts in the manifests' names, one a language.
+const MANIFESTS = "@manifests@".split(" ");
+const FILES = ["./", "index.html", ...MANIFESTS, "icons/lccalc-192.png", "icons/lccalc-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

@@ -46,7 +46,9 @@ def gzip_size(path):
 
 
 def transfer_sizes(site):
-    served = ["index.html", "manifest.webmanifest", "sw.js", "icons/lccalc-192.png", "icons/lccalc-512.png"]
+    # A manifest a language; a visitor fetches the one of the page's language.
+    manifests = sorted(name for name in os.listdir(site) if name.endswith(".webmanifest"))
+    served = ["index.html", manifests[0], "sw.js", "icons/lccalc-192.png", "icons/lccalc-512.png"]
     sizes = {name: (os.path.getsize(os.path.join(site, name)), gzip_size(os.path.join(site, name)))
              for name in served}
     for name, (raw, packed) in sizes.items():

@@ -98,6 +98,7 @@ TEST(LccalcCli, UsageErrorsExit64OnStderr) {
         {"--bogus"},
         {"--batch", "x"},
         {"--help", "x"},
+        {"--version", "x"},
         {"--notes"},
         {"--batch", "--batch"},
         {"--notes", "--notes"},
@@ -424,7 +425,7 @@ const std::string kLanguages = "en (English), ru (Русский)";
 
 std::string UsageError(const std::string& reason) {
     return "lccalc-cli: " + reason +
-           "\nUsage: lccalc-cli CALCULATOR FIELD...  |  --batch [--notes]  |  --help\n"
+           "\nUsage: lccalc-cli CALCULATOR FIELD... | --batch [--notes] | --help | --version\n"
            "Calculators: inductance capacitance frequency coil-turns coil-inductance\n"
            "'lccalc-cli --help' lists their fields and units.\n";
 }

@@ -207,8 +207,8 @@ class X11Desktop:
         x, y = self.client_rect(window)[:2]
         run("xdotool", "mousemove", str(x + point[0]), str(y + point[1]))
 
-    def press_pointer(self):
-        run("xdotool", "click", "1")
+    def press_pointer(self, button=1):
+        run("xdotool", "click", str(button))
 
     def key(self, *keys):
         run("xdotool", "key", "--clearmodifiers", *keys)
@@ -219,6 +219,17 @@ class X11Desktop:
     def close_request(self, window):
         # What the window manager sends when its close box is clicked.
         run("wmctrl", "-i", "-c", hex(window))
+
+    # The clipboard as another program reads and fills it (xclip). A filler
+    # stays behind to serve its text until another program takes the
+    # clipboard, as a copying program does; its output goes nowhere, or
+    # reading it would wait for that.
+    def clipboard(self):
+        return run("xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING", check=False)
+
+    def set_clipboard(self, text):
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode(), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=True)
 
     def alt_f4(self, window):
         self.activate(window)
@@ -234,12 +245,13 @@ class X11Desktop:
         return width, height, pixels
 
 
-def click(desk, window, point):
-    """A left click at `point` of the window's client area, as the pointer
-    does it; fails unless the pointer is then over that window."""
+def click(desk, window, point, button=1):
+    """A click at `point` of the window's client area (the left button, or
+    `button`: 3 is the right one), as the pointer does it; fails unless the
+    pointer is then over that window."""
     desk.move_pointer(window, point)
     wait_for(f"the pointer over window {window:#x}", lambda: desk.pointer_over(window), 5.0)
-    desk.press_pointer()
+    desk.press_pointer(button)
 
 
 def pixel(shot, x, y):
@@ -364,11 +376,12 @@ BUTTON = ("PUSH_BUTTON",)
 FIELD = ("TEXT", "ENTRY")
 
 
-def click_control(desk, bus, window, caption, roles, name, description=None):
-    """A left click in the middle of the control that the accessibility bus
-    names so in window `caption` (shown on the desktop as `window`)."""
+def click_control(desk, bus, window, caption, roles, name, description=None, button=1):
+    """A click (left, or `button`) in the middle of the control that the
+    accessibility bus names so in window `caption` (shown on the desktop as
+    `window`)."""
     x, y, width, height = bus.place(bus.control(caption, roles, name, description))
-    click(desk, window, (x + width // 2, y + height // 2))
+    click(desk, window, (x + width // 2, y + height // 2), button)
 
 
 def show_calculator(desk, bus, main, calc):
@@ -663,6 +676,84 @@ def scenario_calculators(desk, bus, start):
         expect_clean_exit(program, f"{EXIT_BUTTON} with all five windows shown")
 
 
+# What the clipboard holds before each copy: a text no window shows.
+CLIPBOARD_BEFORE = "clipboard before the copy"
+
+
+def button_quarter(desk, bus, window, caption, name):
+    """The pixels of the lower right quarter of the button that window
+    `caption` names so: where its context menu opens, at the middle of the
+    button, and no field or caret is. A menu popped up over the window is
+    read from the screen with it (import and grim read the screen's pixels)."""
+    x, y, width, height = bus.place(bus.control(caption, BUTTON, name))
+    shot = desk.screenshot_rgb(window)
+    return [pixel(shot, px, py) for py in range(y + height // 2, y + height - 2)
+            for px in range(x + width // 2, x + width - 2)]
+
+
+def open_result_menu(desk, bus, window, caption, name):
+    """A right click on the result button; waits until its menu covers the
+    button's lower right quarter, and gives what that quarter showed before."""
+    # The pointer over the button first: a button under the pointer is drawn
+    # lit, and so it is again once the menu has gone.
+    x, y, width, height = bus.place(bus.control(caption, BUTTON, name))
+    desk.move_pointer(window, (x + width // 2, y + height // 2))
+    shots = [button_quarter(desk, bus, window, caption, name)]
+
+    def still():
+        time.sleep(0.1)
+        shots.append(button_quarter(desk, bus, window, caption, name))
+        return shots[-1] == shots[-2]
+
+    wait_for("the button to be drawn under the pointer", still, 5.0)
+    before = shots[-1]
+    click_control(desk, bus, window, caption, BUTTON, name, button=3)
+    wait_for("the result button's menu", lambda: button_quarter(desk, bus, window, caption, name) != before, 5.0)
+    return before
+
+
+def scenario_copy(desk, bus, start):
+    """Each window's result line goes onto the clipboard, as another program
+    reads it there, by Ctrl+C on the result button and by the first entry of
+    its context menu; before a result the menu copies nothing (tst_result_copy
+    reads its disabled entry, and Ctrl+C then, itself: the accessibility bus
+    lists no popup menu)."""
+    with start() as program:
+        main = main_window(desk, program)
+        for calc in CALCULATORS:
+            window = show_calculator(desk, bus, main, calc)
+            desk.set_clipboard(CLIPBOARD_BEFORE)
+            wait_for("the clipboard to be filled", lambda: desk.clipboard() == CLIPBOARD_BEFORE, 5.0)
+            before = open_result_menu(desk, bus, window, calc.caption, calc.button)
+            desk.key("Down", "Return")  # the one entry is disabled: nothing is chosen, the menu stays
+            desk.key("Escape")
+            wait_for("the menu to close",
+                     lambda: button_quarter(desk, bus, window, calc.caption, calc.button) == before, 5.0)
+            if not desk.windows_named(calc.caption) or desk.windows_named(APPLICATION_TITLE):
+                raise Failure(f"the menu before a result did more than nothing in {calc.caption!r}")
+
+            fill_fields(desk, bus, window, calc, calc.example)
+            click_control(desk, bus, window, calc.caption, BUTTON, calc.button)
+            wait_for(f"the result {calc.result!r}", lambda: bus.name_changes_to(calc.result))
+            if desk.clipboard() != CLIPBOARD_BEFORE:
+                raise Failure(f"the clipboard holds {desk.clipboard()!r} before anything was copied")
+            desk.key("ctrl+c")  # the button has the focus since the click
+            by_keys = wait_for("the result on the clipboard after Ctrl+C",
+                               lambda: desk.clipboard() == calc.result and desk.clipboard(), 5.0)
+
+            desk.set_clipboard(CLIPBOARD_BEFORE)
+            wait_for("the clipboard to be filled", lambda: desk.clipboard() == CLIPBOARD_BEFORE, 5.0)
+            open_result_menu(desk, bus, window, calc.caption, calc.result)
+            desk.key("Down", "Return")
+            by_menu = wait_for("the result on the clipboard after the menu",
+                               lambda: desk.clipboard() == calc.result and desk.clipboard(), 5.0)
+            if calc.result not in bus.push_button_names(calc.caption):
+                raise Failure(f"{calc.caption!r} no longer shows {calc.result!r} after copying")
+            print(f"  {calc.caption}: Ctrl+C -> clipboard {by_keys!r}; menu -> clipboard {by_menu!r}")
+        leave_by_exit_button(desk, bus, main)
+        expect_clean_exit(program, f"{EXIT_BUTTON} after copying from all five windows")
+
+
 def leave_by_close_request(desk, bus, main):
     desk.close_request(main)
 
@@ -731,6 +822,7 @@ SCENARIOS = {
     "calculators": scenario_calculators,
     **{name: (lambda desk, bus, start, way=way: scenario_exit(desk, bus, start, *way)) for name, way in EXITS.items()},
     "modal-box": scenario_modal_box,
+    "copy": scenario_copy,
 }
 
 

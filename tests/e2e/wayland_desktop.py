@@ -29,7 +29,7 @@ def _views(node):
 KEY_CODES = {
     **{str(digit): 2 + (digit - 1) % 10 for digit in range(10)},
     "a": 30, "b": 48, "c": 46, "e": 18, "-": 12, ".": 52,
-    "BackSpace": 14, "Return": 28, "Tab": 15, "F4": 62,
+    "BackSpace": 14, "Return": 28, "Tab": 15, "F4": 62, "Escape": 1, "Down": 108,
 }
 # Each modifier's key and its mask in the keymap.
 MODIFIERS = {"shift": (42, 1), "ctrl": (29, 4), "alt": (56, 8)}
@@ -121,9 +121,9 @@ class WaylandDesktop:
         self.pointer = (x + point[0], y + point[1])
         run("swaymsg", "seat", "-", "cursor", "set", str(self.pointer[0]), str(self.pointer[1]))
 
-    def press_pointer(self):
-        run("swaymsg", "seat", "-", "cursor", "press", "button1")
-        run("swaymsg", "seat", "-", "cursor", "release", "button1")
+    def press_pointer(self, button=1):
+        run("swaymsg", "seat", "-", "cursor", "press", f"button{button}")
+        run("swaymsg", "seat", "-", "cursor", "release", f"button{button}")
 
     def key(self, *keys):
         """Keys named as xdotool names them: "Return", "ctrl+a", "alt+F4"."""
@@ -134,6 +134,17 @@ class WaylandDesktop:
     def type_text(self, text):
         for character in text:
             self._stroke([], character)
+
+    # The clipboard as another program reads and fills it (wl-paste and
+    # wl-copy, through the compositor's data-control protocol). wl-copy
+    # stays behind to serve its text until another program takes the
+    # clipboard; its output goes nowhere, or reading it would wait for that.
+    def clipboard(self):
+        return run("wl-paste", "--no-newline", "--type", "text/plain;charset=utf-8", check=False)
+
+    def set_clipboard(self, text):
+        subprocess.run(["wl-copy", "--type", "text/plain;charset=utf-8"], input=text.encode(),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
 
     def close_request(self, window):
         # What the compositor sends when a window's close box is clicked.

@@ -2,10 +2,12 @@
 """The manual pages as a reader meets them: every example of lccalc-cli that
 a page shows (a "$ " line in a .nf block, with the lines up to the next one
 as what it prints, standard error included) prints exactly that, run
-through a shell with lccalc-cli on the PATH; and, given man, the pages
-format without a warning.
+through a shell with lccalc-cli on the PATH; every long option that a
+program's --help names (--lang, --help, --version...) is named on each
+of its pages (lccalc.1 for --lccalc, lccalc-cli.1 for --cli, in every
+language); and, given man, the pages format without a warning.
 
-    check_man_pages.py --cli PATH [--man PATH] PAGE...
+    check_man_pages.py --cli PATH [--lccalc PATH] [--man PATH] PAGE...
 
 Exits 0 when all agree, 1 otherwise, naming each difference.
 """
@@ -74,6 +76,30 @@ def check_examples(cli, pages):
     return faults, count
 
 
+def long_options(program):
+    """The long options the program's --help names, run without a display (lccalc needs none for it)."""
+    env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    done = subprocess.run([program, "--lang", "en", "--help"], stdout=subprocess.PIPE, env=env, check=False)
+    return sorted(set(re.findall(r"(?<![\w-])--[a-z][a-z-]*", done.stdout.decode("utf-8", errors="replace"))))
+
+
+def check_options(programs, pages):
+    """Each page of a program given names every long option of its help in a .B, .BR or .BI line (its synopsis or its options)."""
+    faults = []
+    options = {name: long_options(path) for name, path in programs.items() if path}
+    for name, found in options.items():
+        if "--help" not in found:
+            faults.append("%s --help names no --help: is it the program?" % name)
+    for page in pages:
+        name = os.path.basename(page)[:-len(".1")]
+        with open(page, encoding="utf-8") as f:
+            text = f.read()
+        for option in options.get(name, []):
+            if not re.search(r"^\.[BI]\w* .*" + re.escape(option.replace("-", "\\-")) + r"(?![a-z-])", text, re.M):
+                faults.append("%s: %s's option %s is named on no line of roff text (.B, .BR, .BI...)" % (page, name, option))
+    return faults, sum(len(found) for found in options.values())
+
+
 def check_formatting(man, pages):
     faults = []
     env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
@@ -88,17 +114,19 @@ def check_formatting(man, pages):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--cli", required=True)
+    parser.add_argument("--lccalc", default="")
     parser.add_argument("--man", default="")
     parser.add_argument("pages", nargs="+")
     options = parser.parse_args()
     faults, count = check_examples(options.cli, options.pages)
+    option_faults, option_count = check_options({"lccalc-cli": options.cli, "lccalc": options.lccalc}, options.pages)
+    faults += option_faults
     if options.man:
         faults += check_formatting(options.man, options.pages)
     for fault in faults:
         print(fault)
-    print("man pages: %d pages, %d examples run%s; %d faults" % (len(options.pages), count,
-                                                                ", formatted by man" if options.man else "",
-                                                                len(faults)))
+    print("man pages: %d pages, %d examples run, %d options of the programs' help looked for%s; %d faults"
+          % (len(options.pages), count, option_count, ", formatted by man" if options.man else "", len(faults)))
     return 1 if faults else 0
 
 

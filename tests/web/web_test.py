@@ -45,6 +45,9 @@ import language_texts  # noqa: E402 (found through the path set just above)
 LANGUAGES = [language_texts.DEFAULT] + [code for code in language_texts.codes() if code != language_texts.DEFAULT]
 TEXTS = {code: language_texts.texts(code) for code in LANGUAGES}
 STORED_LANGUAGE = "lccalc.language"  # the page's localStorage key
+# The browsers the page names as the first that run it (web/build_page.py).
+sys.path.insert(0, os.path.join(ROOT, "web"))
+from build_page import BROWSERS  # noqa: E402 (found through the path set just above)
 # A language the page lacks.
 ABSENT = next(code for code in ("de", "fr", "ja") if code not in LANGUAGES)
 
@@ -379,6 +382,141 @@ class LayoutTest(PageTest):
                         self.assertLessEqual(box["width"], 130, box)
 
 
+# Every layout shift since the page began, as the Layout Instability API
+# reports them (buffered: from before this script ran), summed.
+LAYOUT_SHIFTS_JS = """
+const done = arguments[arguments.length - 1];
+new PerformanceObserver((list, observer) => {
+  observer.disconnect();
+  const entries = list.getEntries();
+  done([entries.reduce((sum, e) => sum + e.value, 0), entries.length]);
+}).observe({type: "layout-shift", buffered: true});
+// Without any entry the observer is never called: give the sum of none.
+setTimeout(() => done([0, 0]), 500);
+"""
+
+# Scrolls a form into view, fills its fields, submits it as its button does, and waits two frames
+# so that the browser lays the page out and records any shift.
+SUBMIT_AND_PAINT_JS = """
+const [id, fields, done] = arguments;
+const form = document.getElementById(id);
+// The form at the top of the viewport, as a user scrolls to it, with what
+// follows it in view: a shift counts only for what the viewport shows.
+form.scrollIntoView({block: "start"});
+form.querySelectorAll("input").forEach((input, i) => { input.value = fields[i]; });
+form.requestSubmit(form.querySelector("button"));
+requestAnimationFrame(() => requestAnimationFrame(() => done(
+  [form.querySelector(".result").textContent, form.querySelector(".message").textContent])));
+"""
+
+# A turns result that is only a lower bound (the search reached its limit),
+# in lccalc-cli's reference answers marked lower-bound.
+LOWER_BOUND_CASE = ("form5", ["10", "10", "0.5", "100"], "Количество витков катушки: 174.44197")
+
+
+class LayoutShiftTest(PageTest):
+    def run_every_form(self, size, code):
+        """A result, the invalid-input line and a fault in each form, then
+        the turns form's lower bound, by script (no user input, so every
+        shift counts); the sum of the page's layout shifts and their number."""
+        self.open(size)
+        # The language as remembered from an earlier visit, so that the page
+        # starts in it: switching rewrites texts, which is no calculation.
+        self.driver.execute_script("localStorage.setItem(arguments[0], arguments[1])", STORED_LANGUAGE, code)
+        self.addCleanup(self.driver.execute_script, "localStorage.removeItem(arguments[0])", STORED_LANGUAGE)
+        self.driver.refresh()
+        self.browser.wait_for("return document.documentElement.dataset.ready === 'true'")
+        for (ident, texts, result), (_, fault_texts, fault) in zip(RESULTS, FAULT_CASES):
+            steps = [(texts, (result, "")), (["1,5"] + texts[1:], (result, INVALID)),
+                     (fault_texts, (result, fault))]
+            for fields, shown in steps:
+                self.assertEqual(self.driver.execute_async_script(SUBMIT_AND_PAINT_JS, ident, fields),
+                                 [result_in(code, CALCULATOR_OF[ident], shown[0]),
+                                  TEXTS[code]["answer.invalid"] if shown[1] == INVALID else shown[1]])
+        ident, texts, result = LOWER_BOUND_CASE
+        self.driver.execute_async_script(SUBMIT_AND_PAINT_JS, ident, texts)
+        return self.driver.execute_async_script(LAYOUT_SHIFTS_JS)
+
+    def test_results_and_messages_move_nothing(self):
+        for size in (DESKTOP, PHONE):
+            for code in LANGUAGES:
+                with self.subTest(size=size, language=code):
+                    total, count = self.run_every_form(size, code)
+                    print("\nlayout shift at %dx%d in %s: %.4f in %d shifts" % (size + (code, total, count)))
+                    self.assertEqual((total, count), (0, 0))
+
+
+class LowerBoundTest(PageTest):
+    def test_turns_form_notes_a_lower_bound_in_the_pages_language(self):
+        self.open()
+        ident, texts, result = LOWER_BOUND_CASE
+        note = self.form(ident).find_element(By.CSS_SELECTOR, ".note")
+        self.type_fields(ident, texts)
+        self.press_button(ident)
+        self.assertEqual(self.shown(ident), (result, ""))
+        self.assertEqual(note.get_attribute("textContent"), TEXTS["ru"]["web.lowerBound"])
+        # Switching asks again, in the new language; a result that is no
+        # bound takes the note away, and an invalid input leaves it with
+        # the result it belongs to.
+        for code in LANGUAGES[1:]:
+            self.choose_language(code)
+            self.assertEqual(note.get_attribute("textContent"), TEXTS[code]["web.lowerBound"])
+        self.choose_language("ru")
+        first = self.form(ident).find_element(By.TAG_NAME, "input")
+        first.clear()
+        first.send_keys("1,5" + Keys.ENTER)
+        self.assertEqual(self.shown(ident), (result, INVALID))
+        self.assertEqual(note.get_attribute("textContent"), TEXTS["ru"]["web.lowerBound"])
+        _, texts, plain = RESULTS[3]
+        self.type_fields(ident, texts)
+        self.press_button(ident)
+        self.assertEqual((self.shown(ident), note.get_attribute("textContent")), ((plain, ""), ""))
+        # Only the turns search stops at a bound: no other form has the line.
+        self.assertEqual([form.get_attribute("id") for form in self.driver.find_elements(By.CSS_SELECTOR, "form")
+                          if form.find_elements(By.CSS_SELECTOR, ".note")], [ident])
+
+
+# Makes the page's browser look like an older one before any script of the
+# page runs; (what it lacks, the script).
+OLD_BROWSERS = [
+    ("no WebAssembly at all", "delete window.WebAssembly;"),
+    ("no exception handling", "WebAssembly.validate = () => false;"),
+    ("a policy it does not know, so no module compiles",
+     "WebAssembly.Module = function () { throw new WebAssembly.CompileError('refused by the policy'); };"),
+]
+
+
+class OldBrowserTest(PageTest):
+    def test_a_browser_too_old_is_told_why_in_the_pages_language(self):
+        for what, script in OLD_BROWSERS:
+            for code in LANGUAGES:
+                with self.subTest(browser=what, language=code):
+                    added = self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=script)
+                    try:
+                        self.browser.set_viewport(PHONE)
+                        self.driver.get(page_url(SITE))
+                        self.driver.execute_script("localStorage.setItem(arguments[0], arguments[1])",
+                                                   STORED_LANGUAGE, code)
+                        self.driver.refresh()
+                        note = self.driver.find_element(By.CSS_SELECTOR, ".unsupported")
+                        self.browser.wait_for("return document.readyState === 'complete'")
+                        self.assertTrue(note.is_displayed())
+                        self.assertEqual(note.text, TEXTS[code]["web.unsupported"].replace("%1", BROWSERS))
+                        self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), code)
+                        # No calculator pretends to work, and nothing fails on the console.
+                        self.assertTrue(all(not b.is_enabled() for b in
+                                            self.driver.find_elements(By.CSS_SELECTOR, "form button")))
+                        self.assertEqual(self.browser.console_errors(), [])
+                    finally:
+                        self.browser.cdp("Page.removeScriptToEvaluateOnNewDocument", identifier=added["identifier"])
+                        self.driver.execute_script("localStorage.removeItem(arguments[0])", STORED_LANGUAGE)
+
+    def test_a_current_browser_is_not_told_so(self):
+        self.open()
+        self.assertFalse(self.driver.find_element(By.CSS_SELECTOR, ".unsupported").is_displayed())
+        self.assertIsNone(self.driver.execute_script("return document.documentElement.dataset.unsupported || null"))
+
+
 class HeaderTest(PageTest):
     def test_picture_memo_and_icon_are_the_programs(self):
         self.open()
@@ -694,6 +832,26 @@ class ServiceWorkerTest(unittest.TestCase):
 
 
 class OfflineTest(PageTest):
+    def assert_manifest_in(self, manifest, code):
+        """The page links the manifest of its language, named in it."""
+        self.assertTrue(manifest["url"].endswith("/manifest.%s.webmanifest" % code), manifest["url"])
+        data = json.loads(manifest["data"])
+        self.assertEqual((data["name"], data["short_name"], data["lang"]),
+                         (TEXTS[code]["web.title"], TEXTS[code]["web.shortName"], code))
+
+    def test_installed_name_is_in_the_language_the_page_starts_in(self):
+        with serve(SITE) as url:
+            for code in LANGUAGES:
+                with self.subTest(language=code):
+                    browser = Browser(code)
+                    try:
+                        browser.set_viewport(DESKTOP)
+                        browser.open(url)
+                        browser.wait_for("return document.querySelector('link[rel=manifest]') !== null")
+                        self.assert_manifest_in(browser.cdp("Page.getAppManifest"), code)
+                    finally:
+                        browser.quit()
+
     def test_the_file_alone_works_from_disk(self):
         self.open()
         protocol, loaded = self.driver.execute_script(
@@ -713,6 +871,7 @@ class OfflineTest(PageTest):
             self.assertEqual(self.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
             manifest = self.browser.cdp("Page.getAppManifest")
             self.assertEqual(manifest["errors"], [])
+            self.assert_manifest_in(manifest, "ru")
             self.assertEqual(self.browser.console_errors(), [])
         with self.assertRaises(urllib.error.URLError):
             urllib.request.urlopen(url, timeout=5)

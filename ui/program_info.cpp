@@ -1,0 +1,27 @@
+#include "ui/program_info.h"
+
+#include <string_view>
+
+#include "version/program_version.h"
+
+namespace lccalc {
+
+InfoRequest FindInfoRequest(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") return InfoRequest::Help;
+        if (argument == "--version") return InfoRequest::Version;
+    }
+    return InfoRequest::None;
+}
+
+std::string InfoText(InfoRequest request, const Language& language) {
+    switch (request) {
+    case InfoRequest::None: return {};
+    case InfoRequest::Help: return FillText(Text(language, "program.help"), {LanguageList()}) + '\n';
+    case InfoRequest::Version: return VersionLine("lccalc") + '\n';
+    }
+    return {};
+}
+
+}  // namespace lccalc

@@ -1,0 +1,58 @@
+#include "ui/result_button.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+
+#include "ui/qt_text.h"
+#include "ui/window_texts.h"
+
+namespace lccalc {
+
+ResultButton::ResultButton(QWidget* parent) : CommandButton(parent) {}
+
+void ResultButton::ShowResult(const QString& text) {
+    result_ = text;
+    setText(text);
+}
+
+void ResultButton::CopyResult() const {
+    if (!result_.isEmpty()) QApplication::clipboard()->setText(result_);
+}
+
+QMenu* ResultButton::MakeContextMenu(QWidget* parent) const {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("ResultMenu"));
+    if (result_.isEmpty()) {
+        menu->addAction(QtText(WindowText("resultMenu.nothing")))->setEnabled(false);
+    } else {
+        QAction* copy = menu->addAction(QtText(WindowText("resultMenu.copy")));
+        // Shown beside the entry, as menus show their keys; the button
+        // itself handles the keys (keyPressEvent).
+        copy->setShortcut(QKeySequence::Copy);
+        copy->setShortcutVisibleInContextMenu(true);
+        connect(copy, &QAction::triggered, this, &ResultButton::CopyResult);
+    }
+    return menu;
+}
+
+void ResultButton::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        CopyResult();
+        return;
+    }
+    CommandButton::keyPressEvent(event);
+}
+
+void ResultButton::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(MakeContextMenu(this));
+    menu->exec(event->globalPos());
+}
+
+}  // namespace lccalc
