@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "answer_text/answer_text.h"
 #include "core/arithmetic/arithmetic_environment.h"
 #include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
