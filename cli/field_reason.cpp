@@ -5,10 +5,6 @@
 
 namespace lccalc::cli {
 
-namespace {
-
-// "capacitance[pF]", or "turns" for a field without a unit, as the help
-// lists the fields.
 std::string FieldLabel(const CalculatorField& field) {
     std::string label(field.name);
     if (const std::string_view symbol = UnitSymbol(field.unit); !symbol.empty()) {
@@ -18,6 +14,8 @@ std::string FieldLabel(const CalculatorField& field) {
     }
     return label;
 }
+
+namespace {
 
 std::string Reason(const CliTexts& t, const RefusedField& refused, std::u32string_view text) {
     switch (refused.reason) {

@@ -11,6 +11,10 @@
 
 namespace lccalc::cli {
 
+// "capacitance[pF]", or "turns" for a field without a unit: the field as
+// the help lists it and a refused field is named.
+std::string FieldLabel(const CalculatorField& field);
+
 // The field the frame refused (RunCalculator's answer), as "field 2,
 // capacitance[pF]: character 4, "p", is not accepted here", in the
 // language's words. texts are those the calculator was given: a character

@@ -92,12 +92,7 @@ std::string UsageText(const CliTexts& t) {
         text += c.name;
         for (const auto& field : c.fields) {
             text += ' ';
-            text += field.name;
-            if (const std::string_view symbol = lccalc::UnitSymbol(field.unit); !symbol.empty()) {
-                text += '[';
-                text += symbol;
-                text += ']';
-            }
+            text += lccalc::cli::FieldLabel(field);
         }
         text += "\n      ";
         text += c.summary;

@@ -213,7 +213,9 @@ CALCULATORS = {
     "coil-turns": coil_turns_calc,
     "coil-inductance": coil_inductance_calc,
 }
-FIELD_COUNTS = {"inductance": 2, "capacitance": 2, "frequency": 2, "coil-turns": 4, "coil-inductance": 3}
+# Each calculator's number of fields, from the layout's field lists.
+FIELD_COUNTS = {name: len(labels) for name, labels in wording.FIELD_LABELS.items()}
+assert FIELD_COUNTS.keys() == CALCULATORS.keys(), "the layout's calculators are the model's"
 
 
 def run(name, texts):
