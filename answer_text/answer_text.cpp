@@ -51,13 +51,32 @@ constexpr ResultPattern SplitPattern(std::string_view pattern) {
     return {head, tail, CharacterCount(head), CharacterCount(tail), true};
 }
 
+// "result.<calculator>", put together in a buffer: a constexpr std::string
+// is beyond some of the standard libraries the program is built with.
+constexpr std::string_view kKeyHead = "result.";
+
+struct ResultKey {
+    std::array<char, 48> chars{};
+    std::size_t size = 0;
+    constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
+constexpr ResultKey ResultKeyOf(std::string_view calculator) {
+    ResultKey key;
+    for (const std::string_view part : {kKeyHead, calculator}) {
+        for (const char c : part) {
+            if (key.size < key.chars.size()) key.chars[key.size++] = c;
+        }
+    }
+    return key;
+}
+
 constexpr auto kPatterns = [] {
     std::array<std::array<ResultPattern, kCalculators.size()>, std::size(language_data::kTables)> all{};
     for (std::size_t l = 0; l < all.size(); ++l) {
         for (std::size_t c = 0; c < kCalculators.size(); ++c) {
-            std::string key = "result.";
-            key += kCalculators[c].name;
-            all[l][c] = SplitPattern(Text(Languages()[l], key));
+            const ResultKey key = ResultKeyOf(kCalculators[c].name);
+            all[l][c] = SplitPattern(Text(Languages()[l], key.view()));
         }
     }
     return all;

@@ -80,16 +80,19 @@ void BatchAnswerer::Answer(std::string_view line, std::string& out) {
     const std::span<const std::u32string> texts(texts_.data(), fieldCount);
     const CalculatorAnswer answer = RunCalculator(*calculator, texts);
     switch (answer.kind) {
-    case CalculatorAnswer::Kind::Result:
+    case CalculatorAnswer::Kind::Result: {
         out += "result\t";
-        AppendAnswerText(answer, out, language_);
+        // The digits are formatted once, for the text and for the values.
+        const std::string number = ResultNumber(answer.result.value);
+        AppendResultText(language_, *calculator, number, out);
         // With the values, their bound column says it, in its fixed place.
         if (values_) {
-            AppendResultValues(answer, out);
+            AppendResultValues(answer, number, out);
         } else if (notes_ && answer.result.search && answer.result.search->lowerBound) {
             out += "\tlower-bound";
         }
         return;
+    }
     case CalculatorAnswer::Kind::Invalid:
         out += "invalid\t";
         out += RefusedFieldReason(*calculator, *answer.refused, texts, language_);

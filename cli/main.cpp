@@ -127,7 +127,7 @@ int RunOne(const Language& language, const Calculator& calculator, const std::ve
         text += "\nlccalc-cli: " + lccalc::cli::RefusedFieldReason(calculator, *answer.refused, texts, language);
     switch (answer.kind) {
     case CalculatorAnswer::Kind::Result: {
-        if (values) lccalc::cli::AppendResultValues(answer, text);
+        if (values) lccalc::cli::AppendResultValues(answer, lccalc::ResultNumber(answer.result.value), text);
         const int status = WriteResult(t, text + "\n", kExitResult);
         if (status == kExitResult && answer.result.search && answer.result.search->lowerBound) {
             WriteOut(stderr, std::string(t.lowerBound) + "\n");

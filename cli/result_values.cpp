@@ -1,26 +1,29 @@
 #include "cli/result_values.h"
 
+#include <algorithm>
+
 #include "answer_text/answer_text.h"
 
 namespace lccalc::cli {
 
 namespace {
 
-void AppendNumberColumn(Real6 value, std::string& out) {
-    const std::string number = ResultNumber(value);
+// The padding blanks in front of the exponent form are the text's, not the
+// number's.
+void AppendNumberColumn(std::string_view number, std::string& out) {
     out += '\t';
-    out += std::string_view(number).substr(number.find_first_not_of(' '));
+    out += number.substr(std::min(number.find_first_not_of(' '), number.size()));
 }
 
 }  // namespace
 
-void AppendResultValues(const CalculatorAnswer& answer, std::string& out) {
+void AppendResultValues(const CalculatorAnswer& answer, std::string_view number, std::string& out) {
     if (!answer.isResult()) return;
-    AppendNumberColumn(answer.result.value, out);
+    AppendNumberColumn(number, out);
     out += '\t';
     out += UnitSymbol(answer.calculator->result);
     if (const auto& search = answer.result.search) {
-        AppendNumberColumn(search->windingLength, out);
+        AppendNumberColumn(ResultNumber(search->windingLength), out);
         out += search->lowerBound ? "\tlower-bound" : "\tfound";
     }
 }

@@ -19,12 +19,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/calculators/calculator_answer.h"
 
 namespace lccalc::cli {
 
 // Appends the columns of a Result answer to out; nothing for another kind.
-void AppendResultValues(const CalculatorAnswer& answer, std::string& out);
+// number is its value as the result text shows it (ResultNumber), so that
+// the digits are formatted once for both.
+void AppendResultValues(const CalculatorAnswer& answer, std::string_view number, std::string& out);
 
 }  // namespace lccalc::cli
