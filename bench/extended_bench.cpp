@@ -45,17 +45,33 @@ void RunHardware(benchmark::State& state, Op op) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_Software_Add(benchmark::State& s) { RunSoftware(s, [](Extended a, Extended b) { return a + b; }); }
-void BM_Software_Mul(benchmark::State& s) { RunSoftware(s, [](Extended a, Extended b) { return a * b; }); }
-void BM_Software_Div(benchmark::State& s) { RunSoftware(s, [](Extended a, Extended b) { return a / b; }); }
-void BM_Software_Sqrt(benchmark::State& s) { RunSoftware(s, [](Extended a, Extended) { return sqrt(a); }); }
+void BM_Software_Add(benchmark::State& s) {
+    RunSoftware(s, [](Extended a, Extended b) { return a + b; });
+}
+void BM_Software_Mul(benchmark::State& s) {
+    RunSoftware(s, [](Extended a, Extended b) { return a * b; });
+}
+void BM_Software_Div(benchmark::State& s) {
+    RunSoftware(s, [](Extended a, Extended b) { return a / b; });
+}
+void BM_Software_Sqrt(benchmark::State& s) {
+    RunSoftware(s, [](Extended a, Extended) { return sqrt(a); });
+}
 void BM_Software_Less(benchmark::State& s) {
     RunSoftware(s, [](Extended a, Extended b) { return a < b ? a : b; });
 }
-void BM_Hardware_Add(benchmark::State& s) { RunHardware(s, [](long double a, long double b) { return a + b; }); }
-void BM_Hardware_Mul(benchmark::State& s) { RunHardware(s, [](long double a, long double b) { return a * b; }); }
-void BM_Hardware_Div(benchmark::State& s) { RunHardware(s, [](long double a, long double b) { return a / b; }); }
-void BM_Hardware_Sqrt(benchmark::State& s) { RunHardware(s, [](long double a, long double) { return sqrtl(a); }); }
+void BM_Hardware_Add(benchmark::State& s) {
+    RunHardware(s, [](long double a, long double b) { return a + b; });
+}
+void BM_Hardware_Mul(benchmark::State& s) {
+    RunHardware(s, [](long double a, long double b) { return a * b; });
+}
+void BM_Hardware_Div(benchmark::State& s) {
+    RunHardware(s, [](long double a, long double b) { return a / b; });
+}
+void BM_Hardware_Sqrt(benchmark::State& s) {
+    RunHardware(s, [](long double a, long double) { return sqrtl(a); });
+}
 void BM_Hardware_Less(benchmark::State& s) {
     RunHardware(s, [](long double a, long double b) { return a < b ? a : b; });
 }

@@ -13,8 +13,8 @@ namespace {
 using namespace lccalc;
 
 const std::vector<std::u32string>& FieldTexts() {
-    static const std::vector<std::u32string> texts = {U"0", U"1000", U"100", U"3.5e3", U"0.47", U"253.30296",
-                                                      U"1e-12", U"12.5x", U"5,6", U"-7"};
+    static const std::vector<std::u32string> texts = {U"0",         U"1000",  U"100",   U"3.5e3", U"0.47",
+                                                      U"253.30296", U"1e-12", U"12.5x", U"5,6",   U"-7"};
     return texts;
 }
 

@@ -4,10 +4,11 @@
 #include <cassert>
 #include <span>
 
+#include "answer_text/answer_text.h"
 #include "cli/cli_texts.h"
 #include "cli/field_reason.h"
 #include "cli/quoted_text.h"
-#include "cli/turns_note.h"
+#include "cli/result_values.h"
 #include "cli/utf8_text.h"
 #include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
@@ -15,12 +16,6 @@
 namespace lccalc::cli {
 
 namespace {
-
-void AppendTabbed(std::string_view reason, std::string& out) {
-    if (reason.empty()) return;
-    out += '\t';
-    out += reason;
-}
 
 // The name of a calculator that a slip of the keyboard or a spreadsheet
 // hid: blanks around it, capitals. Empty when there is none.
@@ -85,14 +80,22 @@ void BatchAnswerer::Answer(std::string_view line, std::string& out) {
     const std::span<const std::u32string> texts(texts_.data(), fieldCount);
     const CalculatorAnswer answer = RunCalculator(*calculator, texts);
     switch (answer.kind) {
-    case CalculatorAnswer::Kind::Result:
+    case CalculatorAnswer::Kind::Result: {
         out += "result\t";
-        AppendAnswerText(answer, out, language_);
-        if (notes_ && IsLowerBoundTurns(*calculator, texts)) out += "\tlower-bound";
+        // The digits are formatted once, for the text and for the values.
+        const std::string number = ResultNumber(answer.result.value);
+        AppendResultText(language_, *calculator, number, out);
+        // With the values, their bound column says it, in its fixed place.
+        if (values_) {
+            AppendResultValues(answer, number, out);
+        } else if (notes_ && answer.result.search && answer.result.search->lowerBound) {
+            out += "\tlower-bound";
+        }
         return;
+    }
     case CalculatorAnswer::Kind::Invalid:
-        out += "invalid";
-        AppendTabbed(RefusedFieldReason(*calculator, texts, language_), out);
+        out += "invalid\t";
+        out += RefusedFieldReason(*calculator, *answer.refused, texts, language_);
         return;
     case CalculatorAnswer::Kind::Fault:
         out += "fault\t";

@@ -3,7 +3,8 @@
 //   result<TAB>text | invalid<TAB>reason
 //   | fault<TAB>Overflow|ZeroDivide|InvalidOperation | error<TAB>reason
 // With notes, a coil-turns result that is only a lower bound gets
-// <TAB>lower-bound after its text. The result texts and the reasons are in
+// <TAB>lower-bound after its text; with values, a result gets its bare
+// values in columns after that (result_values.h). The result texts and the reasons are in
 // the language asked for (the reasons are the command line's own words,
 // cli_texts), for people; a script splits on the first TAB and reads the
 // first word, which is the same in every language.
@@ -21,12 +22,11 @@ namespace lccalc::cli {
 
 // Answers line after line with the same buffers: once they have grown to
 // the longest fields, answering a line with a result or a fault allocates
-// nothing here (the calculators make their result texts); the reasons of
-// refused lines are composed as they come.
+// nothing here; the reasons of refused lines are composed as they come.
 class BatchAnswerer {
 public:
-    explicit BatchAnswerer(bool notes = false, const Language& language = DefaultLanguage())
-        : language_(language), words_(CliTextsOf(language)), notes_(notes) {}
+    explicit BatchAnswerer(bool notes = false, const Language& language = DefaultLanguage(), bool values = false)
+        : language_(language), words_(CliTextsOf(language)), notes_(notes), values_(values) {}
 
     // Appends the answer to `line` to `out`.
     void Answer(std::string_view line, std::string& out);
@@ -36,6 +36,7 @@ private:
     const CliTexts& words_;
     std::array<std::u32string, kMostFields> texts_;
     bool notes_;
+    bool values_;
 };
 
 std::string AnswerBatchLine(std::string_view line);

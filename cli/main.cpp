@@ -7,9 +7,11 @@
 //                              usage errors exit 64, and input that cannot
 //                              be read or output that cannot be written
 //                              exits 74.
-//   lccalc-cli --batch [--notes]
+//   lccalc-cli --batch [--notes] [--values]
 //                              TAB-separated lines on stdin, one answer line
 //                              each on stdout.
+//   --values before CALC, or with --batch, adds a result's bare values in
+//   TAB-separated columns after its text (cli/result_values.h).
 //   lccalc-cli --help | -h
 //   lccalc-cli --version       the name, the version and the commit built from
 //
@@ -37,10 +39,11 @@
 #include <unistd.h>
 #endif
 
+#include "answer_text/answer_text.h"
 #include "cli/batch_line.h"
 #include "cli/cli_texts.h"
 #include "cli/field_reason.h"
-#include "cli/turns_note.h"
+#include "cli/result_values.h"
 #include "cli/utf8_text.h"
 #include "core/arithmetic/arithmetic_environment.h"
 #include "core/calculators/calculator_answer.h"
@@ -91,12 +94,7 @@ std::string UsageText(const CliTexts& t) {
         text += c.name;
         for (const auto& field : c.fields) {
             text += ' ';
-            text += field.name;
-            if (const std::string_view symbol = lccalc::UnitSymbol(field.unit); !symbol.empty()) {
-                text += '[';
-                text += symbol;
-                text += ']';
-            }
+            text += lccalc::cli::FieldLabel(field);
         }
         text += "\n      ";
         text += c.summary;
@@ -117,33 +115,32 @@ int UsageError(const CliTexts& t, std::string_view reason) {
     return kExitUsage;
 }
 
-int RunOne(const Language& language, const Calculator& calculator, const std::vector<std::string>& fieldArgs) {
+// The answer on stdout (a result) or stderr, and after the window's own
+// text a line in the command line's words: which field was refused and
+// why; after a result, the note that the turns are only a lower bound.
+int RunOne(const Language& language, const Calculator& calculator, const std::vector<std::string>& fieldArgs,
+           bool values) {
+    const CliTexts& t = CliTextsOf(language);
     std::vector<std::u32string> texts;
     for (const std::string& arg : fieldArgs) texts.push_back(lccalc::DecodeUtf8Lenient(arg));
     const CalculatorAnswer answer = lccalc::RunCalculator(calculator, texts);
-    const std::string text = lccalc::AnswerText(answer, language);
+    std::string text = lccalc::AnswerText(answer, language);
+    if (answer.refused)
+        text += "\nlccalc-cli: " + lccalc::cli::RefusedFieldReason(calculator, *answer.refused, texts, language);
     switch (answer.kind) {
-    case CalculatorAnswer::Kind::Result: return WriteResult(CliTextsOf(language), text + "\n", kExitResult);
+    case CalculatorAnswer::Kind::Result: {
+        if (values) lccalc::cli::AppendResultValues(answer, lccalc::ResultNumber(answer.result.value), text);
+        const int status = WriteResult(t, text + "\n", kExitResult);
+        if (status == kExitResult && answer.result.search && answer.result.search->lowerBound) {
+            WriteOut(stderr, std::string(t.lowerBound) + "\n");
+        }
+        return status;
+    }
     case CalculatorAnswer::Kind::Invalid: WriteOut(stderr, text + "\n"); return kExitInvalid;
     case CalculatorAnswer::Kind::Fault: WriteOut(stderr, text + "\n"); return kExitFault;
     case CalculatorAnswer::Kind::WrongFieldCount: break;
     }
-    return UsageError(CliTextsOf(language), text);
-}
-
-// After the window's own text, a line in the command line's words: which
-// field was refused and why; after a result, the note that the turns are
-// only a lower bound.
-void ExplainOutcome(const Language& language, const Calculator& calculator, const std::vector<std::string>& fieldArgs,
-                    int status) {
-    std::vector<std::u32string> texts;
-    for (const std::string& arg : fieldArgs) texts.push_back(lccalc::DecodeUtf8Lenient(arg));
-    if (status == kExitInvalid || status == kExitFault) {
-        const std::string reason = lccalc::cli::RefusedFieldReason(calculator, texts, language);
-        if (!reason.empty()) WriteOut(stderr, "lccalc-cli: " + reason + "\n");
-    } else if (status == kExitResult && lccalc::cli::IsLowerBoundTurns(calculator, texts)) {
-        WriteOut(stderr, std::string(CliTextsOf(language).lowerBound) + "\n");
-    }
+    return UsageError(t, text);
 }
 
 bool IsTerminal(std::FILE* stream) {
@@ -174,11 +171,11 @@ bool ReadInput(char* buffer, std::size_t size, std::size_t& got) {
 
 // Lines are answered where they lie in the input buffer, and the answers
 // gather in one output buffer: nothing is copied or allocated per line.
-int RunBatch(const Language& language, bool notes) {
+int RunBatch(const Language& language, bool notes, bool values) {
     constexpr std::size_t kChunk = 1 << 16;
     const bool interactive = IsTerminal(stdout);
     const CliTexts& t = CliTextsOf(language);
-    lccalc::cli::BatchAnswerer answerer(notes, language);
+    lccalc::cli::BatchAnswerer answerer(notes, language, values);
     bool firstLine = true;
     std::vector<char> input(kChunk);
     std::string out;
@@ -303,20 +300,25 @@ int main(int argc, char** argv) {
         if (args.size() != 1) return UsageError(t, t.versionTakesNoArguments);
         return WriteResult(t, lccalc::VersionLine("lccalc-cli") + "\n", kExitResult);
     }
-    if (first == "--batch" || first == "--notes") {
-        const std::string_view other = first == "--batch" ? "--notes" : "--batch";
-        const bool notes = args.size() == 2 && args[1] == other;
-        if (args.size() != 1 + (notes ? 1 : 0) || (!notes && first == "--notes")) {
+    if (first == "--batch" || first == "--notes" ||
+        (first == "--values" && args.size() > 1 && (args[1] == "--batch" || args[1] == "--notes"))) {
+        // --batch with --notes and --values, each at most once, in any order.
+        const auto given = [&args](std::string_view option) { return std::count(args.begin(), args.end(), option); };
+        const auto notes = given("--notes"), values = given("--values");
+        if (given("--batch") != 1 || notes > 1 || values > 1 ||
+            args.size() != static_cast<std::size_t>(1 + notes + values)) {
             return UsageError(t, t.batchTakesOnlyNotes);
         }
-        return RunBatch(*language, notes);
+        return RunBatch(*language, notes == 1, values == 1);
     }
-    if (!first.empty() && first[0] == '-') return UsageError(t, FillText(t.unknownOption, {first}));
+    const bool values = first == "--values";
+    if (values) args.erase(args.begin());
+    if (args.empty()) return UsageError(t, t.noCalculator);
+    const std::string& name = args[0];
+    if (!name.empty() && name[0] == '-') return UsageError(t, FillText(t.unknownOption, {name}));
 
-    const Calculator* calculator = lccalc::FindCalculator(first);
-    if (calculator == nullptr) return UsageError(t, FillText(t.unknownCalculator, {first}));
+    const Calculator* calculator = lccalc::FindCalculator(name);
+    if (calculator == nullptr) return UsageError(t, FillText(t.unknownCalculator, {name}));
     args.erase(args.begin());
-    const int status = RunOne(*language, *calculator, args);
-    ExplainOutcome(*language, *calculator, args, status);
-    return status;
+    return RunOne(*language, *calculator, args, values);
 }

@@ -62,8 +62,14 @@ done
 # In a mount namespace of its own, every mount made below goes away with
 # this script, however it ends (even when killed); the trap unmounts them as
 # well, in order, for a clean end on the usual paths.
+# In a plain chroot (CI's own machine may be one) "/" is no mount point, and
+# unshare cannot make it private: there the namespace keeps the propagation
+# it was given, and each mount below whose parent lies outside the chroot is
+# made private as soon as it is made.
 if [[ ${LCCALC_ROOT_IN_NAMESPACE:-} != 1 ]]; then
-  exec env LCCALC_ROOT_IN_NAMESPACE=1 unshare --mount --propagation private "$0" "$@"
+  propagation=private
+  mountpoint -q / || propagation=unchanged
+  exec env LCCALC_ROOT_IN_NAMESPACE=1 unshare --mount --propagation "$propagation" "$0" "$@"
 fi
 
 steps=${LCCALC_ROOT_STEPS:-run test sanitize}
@@ -157,6 +163,7 @@ mount_in() {  # mount_in TARGET MOUNT-ARGUMENTS...
 # CI's Debian 13 stage runs this script again in there, and unshare cannot
 # make a root that is no mount point private.
 mount --bind "$root" "$root"
+mount --make-rprivate "$root"
 mounted+=("$root")
 mount_in /proc -t proc proc
 mount_in /sys -t sysfs sysfs
@@ -167,6 +174,7 @@ mount_in /tmp -t tmpfs tmpfs
 # them by their paths. In this mount namespace this side's /tmp is the
 # root's, so that each path means the same on both sides.
 mount --bind "$root/tmp" /tmp
+mount --make-private /tmp
 mounted+=(/tmp)
 
 # Runs a command line in the project's folder inside the root, as root, with

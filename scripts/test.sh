@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds and tests lccalc.
 #
-#   scripts/test.sh          the quick loop: the release configuration, every
-#                            unit, window and end-to-end test (ctest), and a
-#                            fuzz smoke of a few seconds a target
+#   scripts/test.sh          the quick loop: the C++ format check
+#                            (scripts/format-check.sh), the release
+#                            configuration, every unit, window and
+#                            end-to-end test (ctest), and a fuzz smoke of a
+#                            few seconds a target
 #   scripts/test.sh --full   what CI runs: installs what is missing, then
-#                            every configuration, the comparison with the
+#                            the format check, every configuration, the comparison with the
 #                            exact model (tests/data/compare_with_model.py)
 #                            and its planted faults, the fuzz stage (about a
 #                            minute a target), the cross builds, the web
@@ -92,6 +94,7 @@ finish() {
 
 if ((full == 0)); then
   scripts/setup.sh test --check || echo "test: carrying on; a build or test that needs what is missing will fail"
+  stage format scripts/format-check.sh
   stage release build_and_test release
   smoke=${LCCALC_FUZZ_SMOKE:-3}
   if [[ $smoke != 0 ]]; then
@@ -104,6 +107,7 @@ if ((full == 0)); then
 fi
 
 scripts/setup.sh full
+stage format scripts/format-check.sh
 
 default_presets=(release portable sanitize debug clang-release)
 if [[ -n ${LCCALC_TEST_PRESETS:-} ]]; then

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPalette>
 
+#include "answer_text/answer_text.h"
 #include "core/calculators/calculator_answer.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_text.h"

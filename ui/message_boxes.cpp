@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "answer_text/answer_text.h"
 #include "core/calculators/calculator_answer.h"
 #include "ui/qt_text.h"
 #include "ui/task_bar.h"

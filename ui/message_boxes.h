@@ -43,7 +43,7 @@ void ShowFaultBox(const std::exception& fault);
 void ShowFaultBox(const QString& text);
 
 // The text the fault display shows: the fault's message and a full stop,
-// added even when the message ends with one (AnswerText in the core).
+// added even when the message ends with one (AnswerText, answer_text/).
 QString FaultBoxText(const std::exception& fault);
 
 // Runs an event handler's body; a fault that leaves it goes to the fault

@@ -35,10 +35,10 @@
 #include <utility>
 #include <vector>
 
+#include "answer_text/answer_text.h"
 #include "core/arithmetic/arithmetic_environment.h"
 #include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
-#include "cli/turns_note.h"
 #include "languages/language_texts.h"
 
 namespace lccalc {
@@ -53,10 +53,10 @@ struct PageOutcome {
     bool lowerBound = false;  // a result that is only a lower bound (the turns search reached its limit)
 };
 
-// Whether a result of these texts is only a lower bound: today asked of the
-// turns search again, as lccalc-cli's note asks it (cli/turns_note.h).
-bool ResultIsLowerBound(const Calculator& calculator, std::span<const std::u32string> texts) {
-    return cli::IsLowerBoundTurns(calculator, texts);
+// Whether a result is only a lower bound: the turns search reached its
+// limit (the answer says where the search ended).
+bool ResultIsLowerBound(const CalculatorAnswer& answer) {
+    return answer.result.search.has_value() && answer.result.search->lowerBound;
 }
 
 PageOutcome Calculate(const std::string& name, const emscripten::val& fieldTexts, const std::string& languageCode) {
@@ -71,7 +71,7 @@ PageOutcome Calculate(const std::string& name, const emscripten::val& fieldTexts
     const CalculatorAnswer answer = RunCalculator(*calculator, texts);
     std::string text = AnswerText(answer, *language);
     switch (answer.kind) {
-    case CalculatorAnswer::Kind::Result: return {"result", std::move(text), ResultIsLowerBound(*calculator, texts)};
+    case CalculatorAnswer::Kind::Result: return {"result", std::move(text), ResultIsLowerBound(answer)};
     case CalculatorAnswer::Kind::Invalid: return {"invalid", std::move(text)};
     case CalculatorAnswer::Kind::Fault: return {"fault", std::move(text)};
     case CalculatorAnswer::Kind::WrongFieldCount: break;

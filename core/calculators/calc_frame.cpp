@@ -1,61 +1,47 @@
 #include "core/calculators/calc_frame.h"
 
-#include <algorithm>
-#include <utility>
-
-#include "core/number_text/format_fixed.h"
+#include "core/arithmetic/arithmetic_fault.h"
 #include "core/number_text/parse_real.h"
 
 namespace lccalc {
 
 namespace {
 
-// The byte length of the first `limit` code points of a UTF-8 text. The
-// texts composed here are valid UTF-8 (the language tables' texts, checked
-// when they are read as JSON, and ASCII digits), so counting lead bytes
-// counts characters.
-std::size_t ByteLengthOfFirstCharacters(std::string_view text, std::size_t limit) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool continuation = (byte & 0xC0) == 0x80;
-        if (!continuation) {
-            if (characters == limit) return i;
-            ++characters;
-        }
-    }
-    return text.size();
+// Why a text that parsed with its error at errorPosition is refused.
+RefusedField NotParsed(std::size_t field, std::u32string_view text, std::size_t errorPosition) {
+    if (text.empty()) return {field, Refusal::Empty};
+    if (errorPosition > text.size()) return {field, Refusal::EndsTooEarly};
+    return {field, Refusal::CharacterNotAccepted, errorPosition};
 }
 
 }  // namespace
 
-StoredField ParseAndStore(std::u32string_view text) {
-    const ParsedReal parsed = ParseReal(text);
-    // Stored whatever the error position: a malformed text whose partial
-    // value is too large still raises Overflow here.
-    return {Real6::store(parsed.value), parsed.errorPosition == 0};
-}
-
-bool IsPositive(const StoredField& field) { return field.wellFormed && field.value.load() > Extended{}; }
-
-std::string ResultText(const Language& language, std::string_view calculator, std::string_view number) {
-    // The key is put together in place: a batch of a million lines composes
-    // a million texts, and "result.coil-inductance" is beyond the small
-    // string buffer.
-    constexpr std::string_view kKeyHead = "result.";
-    char key[48];
-    const std::size_t length = std::min(kKeyHead.size() + calculator.size(), sizeof key);
-    std::copy(kKeyHead.begin(), kKeyHead.end(), key);
-    std::copy_n(calculator.begin(), length - kKeyHead.size(), key + kKeyHead.size());
-    std::string text = FillText(Text(language, std::string_view(key, length)), {number});
-    text.resize(ByteLengthOfFirstCharacters(text, kResultTextLimit));
-    return text;
-}
-
-CalcOutcome ResultOutcome(std::string_view calculator, Real6 value) {
-    std::string number = FormatFixed(value.load(), 5, 5);
-    std::string text = ResultText(DefaultLanguage(), calculator, number);
-    return CalcOutcome::result(std::move(text), std::move(number));
+std::optional<RefusedField> ReadFields(std::span<const CalculatorField> fields, std::span<const std::u32string> texts,
+                                       std::span<Real6> values) {
+    std::optional<RefusedField> refused;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        // Stored whatever the error position: a malformed text whose partial
+        // value is too large is refused as too large, before any earlier
+        // field's fault of form.
+        ParsedReal parsed;
+        try {
+            parsed = ParseReal(texts[i]);
+            values[i] = Real6::store(parsed.value);
+        } catch (const ArithmeticFault& fault) {
+            // Parsing (an exponent beyond any scale) and storing raise
+            // nothing but Overflow; anything else would go on as it is.
+            if (fault.kind() != FaultKind::Overflow) throw;
+            return RefusedField{i, Refusal::TooLarge};
+        }
+        if (refused) continue;
+        if (parsed.errorPosition != 0) {
+            refused = NotParsed(i, texts[i], parsed.errorPosition);
+        } else if (fields[i].rule == FieldRule::Positive && !(values[i].load() > Extended{})) {
+            // A positive text whose value is held as 0 reads differently from "0" or "-5".
+            refused = RefusedField{i, parsed.value > Extended{} ? Refusal::BelowSmallestValue : Refusal::NotAboveZero};
+        }
+    }
+    return refused;
 }
 
 }  // namespace lccalc

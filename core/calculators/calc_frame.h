@@ -1,40 +1,26 @@
-// The steps every calculator shares: parse and store each field in order,
-// validate only after the last store, and compose the result text.
+// The steps every calculator shares before it computes: parse and store each
+// field in order, then check them, only after the last store, by the rule
+// the calculator table states for each.
 #pragma once
 
-#include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 
 #include "core/arithmetic/real6.h"
 #include "core/calculators/calc_outcome.h"
-#include "languages/language_texts.h"
+#include "core/calculators/calculator_field.h"
 
 namespace lccalc {
 
-// The longest result text, in characters.
-inline constexpr std::size_t kResultTextLimit = 70;
-
-// One field after parsing: its value, stored at once (so a value beyond the
-// Real6 range raises Overflow here, even for a malformed text), and whether
-// its text was well formed.
-struct StoredField {
-    Real6 value;
-    bool wellFormed = false;
-};
-
-StoredField ParseAndStore(std::u32string_view text);
-
-// True when the field parsed and its stored value is greater than zero.
-bool IsPositive(const StoredField& field);
-
-// The calculator's result text in the language: its pattern
-// ("result.<calculator>", "Значение индуктивности: %1 микрогенри") with the
-// number put in, cut to its first 70 characters (code points, not bytes).
-std::string ResultText(const Language& language, std::string_view calculator, std::string_view number);
-
-// The outcome of a calculator that computed value: its digits,
-// FormatFixed(value, 5, 5), and its text in the program's own language.
-CalcOutcome ResultOutcome(std::string_view calculator, Real6 value);
+// Parses and stores texts[i] into values[i], for each field in order, and
+// returns the field that stops the calculation: the first whose store
+// raises Overflow (TooLarge; a malformed text whose partial value is too
+// large counts), else the first, in order, that does not parse or breaks
+// its rule. Nothing when every field is fit. texts and values have
+// fields.size() elements. Raises only what parsing and storing raise
+// besides Overflow, which is nothing.
+std::optional<RefusedField> ReadFields(std::span<const CalculatorField> fields, std::span<const std::u32string> texts,
+                                       std::span<Real6> values);
 
 }  // namespace lccalc

@@ -1,45 +1,10 @@
 #include "core/calculators/calculator_answer.h"
 
-#include <utility>
+#include <array>
 
 #include "core/calculators/calc_frame.h"
 
 namespace lccalc {
-
-namespace {
-
-// Every language has a result text for each calculator ("result.<name>"),
-// with the number's place in it.
-consteval bool EachCalculatorHasItsResultText() {
-    constexpr std::string_view kHead = "result.";
-    for (const Calculator& calculator : kCalculators) {
-        for (const Language& language : Languages()) {
-            bool found = false;
-            for (const NamedText& text : language.texts) {
-                found =
-                    found || (text.key.size() == kHead.size() + calculator.name.size() && text.key.starts_with(kHead) &&
-                              text.key.ends_with(calculator.name) && text.text.find("%1") != std::string_view::npos);
-            }
-            if (!found) return false;
-        }
-    }
-    return true;
-}
-static_assert(EachCalculatorHasItsResultText(),
-              "languages/*.json need \"result.<calculator>\" with %1 for each calculator");
-
-}  // namespace
-
-CalculatorAnswer CalculatorAnswer::ofOutcome(const Calculator& calculator, CalcOutcome outcome) {
-    CalculatorAnswer answer;
-    if (outcome.isResult()) {
-        answer.kind = Kind::Result;
-        answer.result = std::move(outcome.text);
-        answer.number = std::move(outcome.number);
-        answer.calculator = &calculator;
-    }
-    return answer;
-}
 
 CalculatorAnswer CalculatorAnswer::ofFault(const std::exception& fault) {
     CalculatorAnswer answer;
@@ -62,40 +27,25 @@ CalculatorAnswer CalculatorAnswer::ofWrongFieldCount(const Calculator& calculato
 
 CalculatorAnswer RunCalculator(const Calculator& calculator, std::span<const std::u32string> texts) {
     if (texts.size() != calculator.fields.size()) return CalculatorAnswer::ofWrongFieldCount(calculator, texts.size());
+    CalculatorAnswer answer;
+    answer.calculator = &calculator;
+    std::array<Real6, kMostFields> values;
+    const std::span<Real6> held(values.data(), texts.size());
     try {
-        return CalculatorAnswer::ofOutcome(calculator, calculator.run(texts));
-    } catch (const ArithmeticFault& fault) {
-        return CalculatorAnswer::ofFault(fault);
-    }
-}
-
-void AppendAnswerText(const CalculatorAnswer& answer, std::string& out, const Language& language) {
-    switch (answer.kind) {
-    case CalculatorAnswer::Kind::Result:
-        // The calculator composed its text in the program's own language.
-        if (&language == &DefaultLanguage() || answer.calculator == nullptr) {
-            out += answer.result;
-        } else {
-            out += ResultText(language, answer.calculator->name, answer.number);
+        answer.refused = ReadFields(calculator.fields, texts, held);
+        if (answer.refused) {
+            const bool tooLarge = answer.refused->reason == Refusal::TooLarge;
+            answer.kind = tooLarge ? CalculatorAnswer::Kind::Fault : CalculatorAnswer::Kind::Invalid;
+            if (tooLarge) answer.fault = FaultKind::Overflow;
+            return answer;
         }
-        return;
-    case CalculatorAnswer::Kind::Invalid: out += InvalidInputText(language); return;
-    case CalculatorAnswer::Kind::Fault:
-        out += answer.fault ? FaultMessage(*answer.fault) : std::string_view(answer.otherFault);
-        out += '.';
-        return;
-    case CalculatorAnswer::Kind::WrongFieldCount:
-        out += FillText(Text(language, "answer.wrongFieldCount"),
-                        {answer.calculator->name, std::to_string(answer.calculator->fields.size()),
-                         std::to_string(answer.fieldsGiven)});
-        return;
+        answer.result = calculator.compute(held);
+        answer.kind = CalculatorAnswer::Kind::Result;
+    } catch (const ArithmeticFault& fault) {
+        answer.kind = CalculatorAnswer::Kind::Fault;
+        answer.fault = fault.kind();
     }
-}
-
-std::string AnswerText(const CalculatorAnswer& answer, const Language& language) {
-    std::string text;
-    AppendAnswerText(answer, text, language);
-    return text;
+    return answer;
 }
 
 }  // namespace lccalc

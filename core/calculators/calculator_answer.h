@@ -1,17 +1,13 @@
-// What one press of a calculator's button comes to, and the one place where
-// that becomes the text a user reads. The windows, lccalc-cli and the web
-// page all run a calculator through RunCalculator and show AnswerText:
+// What one press of a calculator's button comes to, as values and reasons:
+// the windows, lccalc-cli and the web page all run a calculator through
+// RunCalculator, and put it into words in one place (answer_text/):
 //
-//   Result           the calculator's result text
-//                    "Значение индуктивности: 253.30296 микрогенри"
-//                    "Inductance: 253.30296 µH" (English)
-//   Invalid          "Введено неверное значение !"
-//   Fault            the fault's message and a full stop, added even after
-//                    one: "Floating point overflow." (in every language)
-//   WrongFieldCount  "coil-turns takes 4 fields, got 1"
-//
-// The words are the language's (languages/*.json), the program's own
-// language unless another is asked for; the digits are the same in all.
+//   Result           the stored result, and for coil-turns where the
+//                    search ended
+//   Invalid          the field refused and why
+//   Fault            the fault's kind, and the field too large to hold when
+//                    that was it
+//   WrongFieldCount  the texts given, for a calculator that takes others
 #pragma once
 
 #include <cstddef>
@@ -19,12 +15,10 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "core/arithmetic/arithmetic_fault.h"
 #include "core/calculators/calc_outcome.h"
 #include "core/calculators/calculator_table.h"
-#include "languages/language_texts.h"
 
 namespace lccalc {
 
@@ -32,14 +26,15 @@ struct CalculatorAnswer {
     enum class Kind { Result, Invalid, Fault, WrongFieldCount };
 
     Kind kind = Kind::Invalid;
-    std::string result;                      // Result: the calculator's text, in the program's own language
-    std::string number;                      // Result: its digits, for a text in another language
-    std::optional<FaultKind> fault;          // Fault: the kind of an ArithmeticFault, for scripts (FaultKindName)
+    const Calculator* calculator = nullptr;  // the calculator asked for; nullptr for a fault from elsewhere
+    CalcResult result;                       // Result
+    std::optional<RefusedField> refused;     // Invalid; Fault, when a field was too large to hold
+    std::optional<FaultKind> fault;          // Fault: the kind of an ArithmeticFault
     std::string otherFault;                  // Fault: any other exception's what()
-    const Calculator* calculator = nullptr;  // Result and WrongFieldCount: the calculator asked for
     std::size_t fieldsGiven = 0;             // WrongFieldCount: the texts it was given
 
-    static CalculatorAnswer ofOutcome(const Calculator& calculator, CalcOutcome outcome);
+    bool isResult() const { return kind == Kind::Result; }
+
     // An ArithmeticFault keeps its kind (its message is its kind's); any
     // other exception is shown by its what().
     static CalculatorAnswer ofFault(const std::exception& fault);
@@ -47,18 +42,10 @@ struct CalculatorAnswer {
 };
 
 // Runs the calculator on the texts, in its field order: a count of texts
-// other than its fields' gives WrongFieldCount without running it, and an
-// ArithmeticFault that leaves it becomes a Fault answer.
+// other than its fields' gives WrongFieldCount without running it; a field
+// that does not keep its rule gives Invalid, and one too large to hold a
+// Fault (Overflow), both naming the field; an ArithmeticFault that leaves
+// the calculation becomes a Fault answer.
 CalculatorAnswer RunCalculator(const Calculator& calculator, std::span<const std::u32string> texts);
-
-// The text shown for the answer, appended to out (which keeps its capacity,
-// so a loop over many answers allocates nothing once it is large enough).
-void AppendAnswerText(const CalculatorAnswer& answer, std::string& out, const Language& language = DefaultLanguage());
-std::string AnswerText(const CalculatorAnswer& answer, const Language& language = DefaultLanguage());
-
-// The text an Invalid answer shows: "Введено неверное значение !".
-inline std::string_view InvalidInputText(const Language& language = DefaultLanguage()) {
-    return Text(language, "answer.invalid");
-}
 
 }  // namespace lccalc

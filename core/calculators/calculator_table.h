@@ -1,14 +1,16 @@
 // The five calculators as every front end sees them: a name, what it
-// computes, its fields in the windows' order with the physical unit of each,
-// the unit of the result, and the function itself. The windows, the command
-// line, the web page and the tests all run the calculators from this table.
-// The units are physical facts, stated here once; what a unit is called in a
-// language (and every other text the windows show) stands in that language's
-// table, ui/window_texts.json, keyed by UnitKey.
+// computes, its fields in the windows' order with the physical unit of each
+// and the rule its value must keep, the unit of the result, and the function
+// itself. The windows, the command line, the web page and the tests all run
+// the calculators from this table (RunCalculator, calculator_answer.h). The
+// units and the rules are facts, stated here once; what a unit is called in
+// a language (and every other text the windows show) stands in that
+// language's table, keyed by UnitKey.
 //
-//   FindCalculator("coil-turns")->fields.size()           -> 4
-//   FindCalculator("inductance")->run({U"1000", U"100"})
-//     -> "Значение индуктивности: 253.30296 микрогенри"
+//   FindCalculator("coil-turns")->fields.size()            -> 4
+//   FindCalculator("coil-turns")->fields[3].rule           -> FieldRule::ParseOnly
+//   RunCalculator(CalculatorNamed("inductance"), {U"1000", U"100"}).result.value
+//     -> 253.30296... µH
 #pragma once
 
 #include <algorithm>
@@ -19,58 +21,35 @@
 #include <string_view>
 #include <utility>
 
+#include "core/arithmetic/real6.h"
 #include "core/calculators/calc_outcome.h"
+#include "core/calculators/calculator_field.h"
 #include "core/calculators/coil.h"
 #include "core/calculators/resonant_circuit.h"
 
 namespace lccalc {
 
-enum class Unit { Kilohertz, Picofarad, Nanofarad, Microhenry, Millimetre, Turns };
-
-// The unit's international symbol, as lccalc-cli names it: "kHz", "µH"; ""
-// for turns, a plain count.
-constexpr std::string_view UnitSymbol(Unit unit) {
-    switch (unit) {
-    case Unit::Kilohertz: return "kHz";
-    case Unit::Picofarad: return "pF";
-    case Unit::Nanofarad: return "nF";
-    case Unit::Microhenry: return "µH";
-    case Unit::Millimetre: return "mm";
-    case Unit::Turns: return "";
-    }
-    return "";
-}
-
-// The name a language's table gives the unit under: its symbol, and "turns"
-// for the count.
-constexpr std::string_view UnitKey(Unit unit) { return unit == Unit::Turns ? "turns" : UnitSymbol(unit); }
-
-struct CalculatorField {
-    std::string_view name;
-    Unit unit;
-};
-
 struct Calculator {
     std::string_view name;
     std::string_view summary;
     std::span<const CalculatorField> fields;
-    Unit result;  // the unit of the number in the result text
-    // Runs the calculator on fields.size() texts, in order. May throw
-    // ArithmeticFault.
-    CalcOutcome (*run)(std::span<const std::u32string> texts);
+    Unit result;  // the unit of the result's value
+    // Computes on fields.size() stored values, in order, each keeping its
+    // field's rule. May throw ArithmeticFault.
+    CalcResult (*compute)(std::span<const Real6> values);
 };
 
 namespace calculator_table_detail {
 
-template <typename... Texts>
-constexpr std::size_t ArityOf(CalcOutcome (*)(Texts...)) {
-    return sizeof...(Texts);
+template <typename... Values>
+constexpr std::size_t ArityOf(CalcResult (*)(Values...)) {
+    return sizeof...(Values);
 }
 
-// The calculator on the first texts, one a parameter.
+// The calculator on the first values, one a parameter.
 template <auto calculator>
-CalcOutcome RunOnTexts(std::span<const std::u32string> texts) {
-    return [&]<std::size_t... i>(std::index_sequence<i...>) { return calculator(texts[i]...); }
+CalcResult ComputeOnValues(std::span<const Real6> values) {
+    return [&]<std::size_t... i>(std::index_sequence<i...>) { return calculator(values[i]...); }
     (std::make_index_sequence<ArityOf(calculator)>());
 }
 
@@ -80,21 +59,26 @@ template <auto calculator>
 consteval Calculator Describe(std::string_view name, std::string_view summary, std::span<const CalculatorField> fields,
                               Unit result) {
     if (fields.size() != ArityOf(calculator)) throw "a calculator's fields must match its parameters";
-    return {name, summary, fields, result, &RunOnTexts<calculator>};
+    return {name, summary, fields, result, &ComputeOnValues<calculator>};
 }
 
-inline constexpr CalculatorField kInductanceFields[] = {{"frequency", Unit::Kilohertz},
-                                                        {"capacitance", Unit::Picofarad}};
-inline constexpr CalculatorField kCapacitanceFields[] = {{"frequency", Unit::Kilohertz},
-                                                         {"inductance", Unit::Microhenry}};
-inline constexpr CalculatorField kFrequencyFields[] = {{"capacitance", Unit::Nanofarad},
-                                                       {"inductance", Unit::Microhenry}};
-inline constexpr CalculatorField kCoilTurnsFields[] = {{"inductance", Unit::Microhenry},
-                                                       {"winding-diameter", Unit::Millimetre},
-                                                       {"wire-diameter", Unit::Millimetre},
-                                                       {"pitch", Unit::Millimetre}};
-inline constexpr CalculatorField kCoilInductanceFields[] = {
-    {"winding-length", Unit::Millimetre}, {"diameter", Unit::Millimetre}, {"turns", Unit::Turns}};
+constexpr FieldRule kPositive = FieldRule::Positive;
+
+inline constexpr CalculatorField kInductanceFields[] = {{"frequency", Unit::Kilohertz, kPositive},
+                                                        {"capacitance", Unit::Picofarad, kPositive}};
+inline constexpr CalculatorField kCapacitanceFields[] = {{"frequency", Unit::Kilohertz, kPositive},
+                                                         {"inductance", Unit::Microhenry, kPositive}};
+inline constexpr CalculatorField kFrequencyFields[] = {{"capacitance", Unit::Nanofarad, kPositive},
+                                                       {"inductance", Unit::Microhenry, kPositive}};
+// The pitch only has to parse: zero, negative or below the wire diameter
+// means turns that touch, wound at the wire diameter.
+inline constexpr CalculatorField kCoilTurnsFields[] = {{"inductance", Unit::Microhenry, kPositive},
+                                                       {"winding-diameter", Unit::Millimetre, kPositive},
+                                                       {"wire-diameter", Unit::Millimetre, kPositive},
+                                                       {"pitch", Unit::Millimetre, FieldRule::ParseOnly}};
+inline constexpr CalculatorField kCoilInductanceFields[] = {{"winding-length", Unit::Millimetre, kPositive},
+                                                            {"diameter", Unit::Millimetre, kPositive},
+                                                            {"turns", Unit::Turns, kPositive}};
 
 }  // namespace calculator_table_detail
 

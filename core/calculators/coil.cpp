@@ -7,7 +7,6 @@
 #include "core/arithmetic/arithmetic_fault.h"
 #include "core/arithmetic/constants.h"
 #include "core/arithmetic/extended_block.h"
-#include "core/calculators/calc_frame.h"
 
 namespace lccalc {
 
@@ -102,7 +101,17 @@ Real6 CoilTurns(Real6 inductanceUH, Real6 lengthMM, Real6 diameterMM) {
     return Real6::store(turns);
 }
 
-Real6 CoilTurnsSearch(Real6 inductanceUH, Real6 diameterMM, Real6 effectivePitchMM) {
+namespace {
+
+// The search's end at step i, with its turns before they are stored.
+CalcResult SearchEnd(Extended turns, std::size_t step) {
+    // The lengths are loads of stored values, so storing one is exact.
+    return {Real6::store(turns), TurnsSearchEnd{Real6::store(SearchLengths()[step]), step == 1}};
+}
+
+}  // namespace
+
+CalcResult CoilTurnsSearch(Real6 inductanceUH, Real6 diameterMM, Real6 effectivePitchMM) {
     const Extended diameter = diameterMM.load();
     const SearchInputs in{inductanceUH.load(), diameter, diameter * kTenToMinus3, effectivePitchMM.load()};
     const auto& lengths = SearchLengths();
@@ -118,11 +127,11 @@ Real6 CoilTurnsSearch(Real6 inductanceUH, Real6 diameterMM, Real6 effectivePitch
         try {
             ExtendedBlock turns(&lengths[first], n);
             const std::size_t end = FirstStepThatEnds(in, &lengths[first], turns);
-            if (end < n) return Real6::store(turns[end]);
+            if (end < n) return SearchEnd(turns[end], first + end);
         } catch (const ArithmeticFault&) {
             for (std::size_t i = first; i < first + n; ++i) {
                 Extended turns;
-                if (StepEnds(in, lengths[i], turns)) return Real6::store(turns);
+                if (StepEnds(in, lengths[i], turns)) return SearchEnd(turns, i);
             }
         }
     }
@@ -138,45 +147,17 @@ Real6 EffectivePitch(Real6 wireDiameterMM, Real6 pitchMM) {
 
 }  // namespace
 
-bool CoilTurnsSearchIsLowerBound(Real6 inductanceUH, Real6 windingDiameterMM, Real6 wireDiameterMM, Real6 pitchMM) {
-    const Real6 effectivePitch = EffectivePitch(wireDiameterMM, pitchMM);
-    const Real6 turns = CoilTurnsSearch(inductanceUH, windingDiameterMM, effectivePitch);
-    // The turns, and the length they fill, do not decrease as the trial
-    // length grows: the turns found fill the first trial length exactly when
-    // the search stopped there.
-    return Real6::store(turns.load() * effectivePitch.load()).load() >= SearchLengths()[1];
+CalcResult CoilTurnsCalc(Real6 inductanceUH, Real6 windingDiameterMM, Real6 wireDiameterMM, Real6 pitchMM) {
+    return CoilTurnsSearch(inductanceUH, windingDiameterMM, EffectivePitch(wireDiameterMM, pitchMM));
 }
 
-CalcOutcome CoilTurnsCalc(std::u32string_view inductanceUH, std::u32string_view windingDiameterMM,
-                          std::u32string_view wireDiameterMM, std::u32string_view pitchMM) {
-    const StoredField inductance = ParseAndStore(inductanceUH);
-    const StoredField diameter = ParseAndStore(windingDiameterMM);
-    const StoredField wire = ParseAndStore(wireDiameterMM);
-    const StoredField pitch = ParseAndStore(pitchMM);
-    // The pitch only has to parse: zero, negative or too small becomes the
-    // wire diameter below.
-    if (!IsPositive(inductance) || !IsPositive(diameter) || !IsPositive(wire) || !pitch.wellFormed) {
-        return CalcOutcome::invalid();
-    }
-
-    return ResultOutcome("coil-turns",
-                         CoilTurnsSearch(inductance.value, diameter.value, EffectivePitch(wire.value, pitch.value)));
-}
-
-CalcOutcome CoilInductanceCalc(std::u32string_view lengthMM, std::u32string_view diameterMM,
-                               std::u32string_view turnsText) {
-    const StoredField length = ParseAndStore(lengthMM);
-    const StoredField diameter = ParseAndStore(diameterMM);
-    const StoredField turns = ParseAndStore(turnsText);
-    if (!IsPositive(length) || !IsPositive(diameter) || !IsPositive(turns)) return CalcOutcome::invalid();
-
-    const Extended d = diameter.value.load();
-    const Extended n = turns.value.load();
+CalcResult CoilInductanceCalc(Real6 lengthMM, Real6 diameterMM, Real6 turns) {
+    const Extended d = diameterMM.load();
+    const Extended n = turns.load();
     const Extended a = d * kTenToMinus3;
     const Extended b = (n * n) * a;
-    const Extended t = length.value.load() / d + kCoilEndCorrection;
-    const Real6 inductance = Real6::store(b / t);
-    return ResultOutcome("coil-inductance", inductance);
+    const Extended t = lengthMM.load() / d + kCoilEndCorrection;
+    return {Real6::store(b / t), std::nullopt};
 }
 
 }  // namespace lccalc

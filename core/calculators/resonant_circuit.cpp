@@ -1,7 +1,6 @@
 #include "core/calculators/resonant_circuit.h"
 
 #include "core/arithmetic/constants.h"
-#include "core/calculators/calc_frame.h"
 
 namespace lccalc {
 
@@ -20,45 +19,33 @@ Extended ReciprocalTerm(Real6 frequencyKHz) {
 
 }  // namespace
 
-CalcOutcome InductanceCalc(std::u32string_view frequencyKHz, std::u32string_view capacitancePF) {
-    const StoredField frequency = ParseAndStore(frequencyKHz);
-    const StoredField capacitance = ParseAndStore(capacitancePF);
-    if (!IsPositive(frequency) || !IsPositive(capacitance)) return CalcOutcome::invalid();
-
-    const Extended term = ReciprocalTerm(frequency.value);
-    const Extended farads = capacitance.value.load() * kTenToMinus12;
+CalcResult InductanceCalc(Real6 frequencyKHz, Real6 capacitancePF) {
+    const Extended term = ReciprocalTerm(frequencyKHz);
+    const Extended farads = capacitancePF.load() * kTenToMinus12;
     const Real6 henries = Real6::store(term / farads);
     const Real6 microhenries = Real6::store(henries.load() * Extended::fromInt(1'000'000));
-    return ResultOutcome("inductance", microhenries);
+    return {microhenries, std::nullopt};
 }
 
-CalcOutcome CapacitanceCalc(std::u32string_view frequencyKHz, std::u32string_view inductanceUH) {
-    const StoredField frequency = ParseAndStore(frequencyKHz);
-    const StoredField inductance = ParseAndStore(inductanceUH);
-    if (!IsPositive(frequency) || !IsPositive(inductance)) return CalcOutcome::invalid();
-
-    const Extended term = ReciprocalTerm(frequency.value);
-    const Extended henries = inductance.value.load() * kTenToMinus6;
+CalcResult CapacitanceCalc(Real6 frequencyKHz, Real6 inductanceUH) {
+    const Extended term = ReciprocalTerm(frequencyKHz);
+    const Extended henries = inductanceUH.load() * kTenToMinus6;
     const Real6 farads = Real6::store(term / henries);
     const Real6 nanofarads = Real6::store(farads.load() * Extended::fromInt(1'000'000'000));
-    return ResultOutcome("capacitance", nanofarads);
+    return {nanofarads, std::nullopt};
 }
 
-CalcOutcome FrequencyCalc(std::u32string_view capacitanceNF, std::u32string_view inductanceUH) {
-    const StoredField capacitance = ParseAndStore(capacitanceNF);
-    const StoredField inductance = ParseAndStore(inductanceUH);
-    if (!IsPositive(capacitance) || !IsPositive(inductance)) return CalcOutcome::invalid();
-
+CalcResult FrequencyCalc(Real6 capacitanceNF, Real6 inductanceUH) {
     // The scale 10^-6 applies to the product, not to the inductance alone.
-    const Extended farads = capacitance.value.load() * kTenToMinus9;
-    Extended x = inductance.value.load() * farads;
+    const Extended farads = capacitanceNF.load() * kTenToMinus9;
+    Extended x = inductanceUH.load() * farads;
     x = x * kTenToMinus6;
     x = sqrt(x);
     x = x * kTwoPi;
     const Real6 hertz = Real6::store(Extended::fromInt(1) / x);
     // Hertz to kilohertz by multiplying with 10^-3, not dividing by 1000.
     const Real6 kilohertz = Real6::store(hertz.load() * kTenToMinus3);
-    return ResultOutcome("frequency", kilohertz);
+    return {kilohertz, std::nullopt};
 }
 
 }  // namespace lccalc

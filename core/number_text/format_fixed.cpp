@@ -67,13 +67,20 @@ DecimalScaled DecimalExponent(Extended x) {
     }
 }
 
-std::string DigitString(Extended y, int n) {
+namespace {
+
+// DigitString's digits, written to d[0] to d[max(n, 18)] (room for
+// kMaxDigitPosition + 1): FormatFixed formats a million results in a batch,
+// and a string of nineteen digits or more would be allocated each time.
+// Returns how many were written.
+std::size_t WriteDigits(Extended y, int n, char* d) {
     assert(n >= 0 && n <= kMaxDigitPosition && "DigitString rounds at positions 0 to 255 only");
     const std::int64_t t0 = (y * kPowersOfTen[17]).toNearestInt64();
     const bool carry = t0 >= kTenTo18;
     const std::int64_t t = carry ? t0 - kTenTo18 : t0;
 
-    std::string d(static_cast<std::size_t>(std::max(n, kSignificantDigits)) + 1, '0');
+    const auto size = static_cast<std::size_t>(std::max(n, kSignificantDigits)) + 1;
+    std::fill(d, d + size, '0');
     d[0] = carry ? '1' : '0';
     auto rest = static_cast<std::uint64_t>(t);  // below 10^18: eighteen digits
     for (int i = kSignificantDigits; i >= 1; --i, rest /= 10) {
@@ -90,7 +97,14 @@ std::string DigitString(Extended y, int n) {
             digit = '0';
         }
     }
-    return d;
+    return size;
+}
+
+}  // namespace
+
+std::string DigitString(Extended y, int n) {
+    char digits[kMaxDigitPosition + 1];
+    return std::string(digits, WriteDigits(y, n, digits));
 }
 
 std::string FormatFixed(Extended x, int width, int decimals) {
@@ -110,17 +124,20 @@ std::string FormatFixed(Extended x, int width, int decimals) {
     }
     const int e = scaled.exponent;
     const int n = e + 1 + q;
-    const std::string d = DigitString(scaled.scaled, n);
+    char d[kMaxDigitPosition + 1];
+    WriteDigits(scaled.scaled, n, d);
 
-    std::string text = negative ? "-" : "";
+    std::string text;
+    text.reserve(static_cast<std::size_t>(std::max(w, e + q + 4)));
+    if (negative) text += '-';
     if (d[0] == '1') {
-        text.append(d, 0, static_cast<std::size_t>(e) + 2);
+        text.append(d, static_cast<std::size_t>(e) + 2);
     } else {
-        text.append(d, 1, static_cast<std::size_t>(e) + 1);
+        text.append(d + 1, static_cast<std::size_t>(e) + 1);
     }
     if (q > 0) {
         text += '.';
-        text.append(d, static_cast<std::size_t>(e) + 2, static_cast<std::size_t>(q));
+        text.append(d + e + 2, static_cast<std::size_t>(q));
     }
     return PadLeft(std::move(text), w);
 }

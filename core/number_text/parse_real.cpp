@@ -28,9 +28,7 @@ enum class State {
     ExponentDigits,  // may end
 };
 
-bool MayEnd(State s) {
-    return s == State::IntegerDigits || s == State::FractionDigits || s == State::ExponentDigits;
-}
+bool MayEnd(State s) { return s == State::IntegerDigits || s == State::FractionDigits || s == State::ExponentDigits; }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
-// The refused field as the command line names it must be the field the
-// calculator refused: the same parse, the same store and the same test.
+// The refused field in the command line's words: each reason the frame
+// gives (RunCalculator's answer) named with its field, in the order the
+// frame parses, stores and checks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,36 +8,17 @@
 
 #include "cli/cli_texts.h"
 #include "cli/field_reason.h"
-#include "core/arithmetic/arithmetic_fault.h"
+#include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
 
 namespace lccalc::cli {
 namespace {
 
-bool RefusedByCalculator(const Calculator& c, const std::vector<std::u32string>& texts) {
-    try {
-        return !c.run(texts).isResult();
-    } catch (const ArithmeticFault&) {
-        return true;
-    }
-}
-
-// Each field in turn set to 0, -1, 1e-40 and "1x" with the others at 1: the
-// command line names a field exactly when the calculator refuses, and then
-// names that field.
-TEST(FieldReason, NamesTheFieldTheCalculatorRefuses) {
-    for (const Calculator& c : kCalculators) {
-        for (std::size_t field = 0; field < c.fields.size(); ++field) {
-            for (const std::u32string bad : {U"0", U"-1", U"1e-40", U"1x"}) {
-                std::vector<std::u32string> texts(c.fields.size(), U"1");
-                texts[field] = bad;
-                const std::string reason = RefusedFieldReason(c, texts);
-                SCOPED_TRACE(std::string(c.name) + " field " + std::to_string(field + 1) + ": " + reason);
-                EXPECT_EQ(!reason.empty(), RefusedByCalculator(c, texts));
-                if (!reason.empty()) EXPECT_TRUE(reason.starts_with("field " + std::to_string(field + 1) + ", "));
-            }
-        }
-    }
+// The reason for the texts' answer, "" when it refuses no field.
+std::string ReasonFor(const char* calculator, const std::vector<std::u32string>& texts) {
+    const Calculator& c = *FindCalculator(calculator);
+    const CalculatorAnswer answer = RunCalculator(c, texts);
+    return answer.refused ? RefusedFieldReason(c, *answer.refused, texts) : std::string();
 }
 
 struct ReasonCase {
@@ -45,8 +27,16 @@ struct ReasonCase {
     std::string reason;
 };
 
-TEST(FieldReason, FollowsTheCalculatorsOrderOfParsingAndTesting) {
+TEST(FieldReason, EachReasonWithItsField) {
     const ReasonCase cases[] = {
+        {"inductance", {U"", U"1"}, "field 1, frequency[kHz]: empty"},
+        {"inductance", {U"1", U"0"}, "field 2, capacitance[pF]: must be greater than 0"},
+        {"capacitance", {U"-1", U"1"}, "field 1, frequency[kHz]: must be greater than 0"},
+        {"frequency",
+         {U"1", U"1e-40"},
+         "field 2, inductance[µH]: below the smallest value held (about 2.9e-39), so 0; must be greater than 0"},
+        {"inductance", {U"1e39", U"1"}, "field 1, frequency[kHz]: too large to hold (above about 1.7e38)"},
+        {"inductance", {U"1e5000", U"1"}, "field 1, frequency[kHz]: too large to hold (above about 1.7e38)"},
         // Every field is held before any test: a value too large to hold in
         // the second field faults before the first is found malformed.
         {"inductance", {U"x", U"1e39"}, "field 2, capacitance[pF]: too large to hold (above about 1.7e38)"},
@@ -70,17 +60,7 @@ TEST(FieldReason, FollowsTheCalculatorsOrderOfParsingAndTesting) {
     };
     for (const ReasonCase& c : cases) {
         SCOPED_TRACE(c.reason);
-        EXPECT_EQ(RefusedFieldReason(*FindCalculator(c.calculator), c.texts), c.reason);
-    }
-}
-
-TEST(FieldReason, OnlyThePitchMayBeZero) {
-    for (const Calculator& c : kCalculators) {
-        for (std::size_t field = 0; field < c.fields.size(); ++field) {
-            std::vector<std::u32string> texts(c.fields.size(), U"1");
-            texts[field] = U"0";
-            EXPECT_EQ(MustBeGreaterThanZero(c, field), !c.run(texts).isResult()) << c.name << ' ' << field;
-        }
+        EXPECT_EQ(ReasonFor(c.calculator, c.texts), c.reason);
     }
 }
 

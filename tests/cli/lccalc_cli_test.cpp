@@ -103,6 +103,11 @@ TEST(LccalcCli, UsageErrorsExit64OnStderr) {
         {"--batch", "--batch"},
         {"--notes", "--notes"},
         {"--batch", "--notes", "x"},
+        {"--values"},
+        {"--values", "--values", "inductance", "1000", "100"},
+        {"--batch", "--values", "--values"},
+        {"--values", "--notes"},
+        {"inductance", "1000", "100", "--values"},
     };
     for (const auto& args : usageErrors) {
         const ProcessResult r = Cli(args);
@@ -402,6 +407,65 @@ TEST(LccalcCli, BatchNotesMarkLowerBoundsAfterATab) {
     }
 }
 
+// --values: the bare values in columns after the answer's own, the digits
+// those of the model (tests/data/model_calculators.py values); only results
+// get them, and with them --notes adds no column of its own.
+TEST(LccalcCli, ValuesFollowTheAnswerInColumns) {
+    const OneRunCase single[] = {
+        {"result",
+         {"--values", "inductance", "1000", "100"},
+         0,
+         "Значение индуктивности: 253.30296 микрогенри\t253.30296\tµH\n",
+         ""},
+        {"exponent form without its blank",
+         {"--values", "capacitance", "1e-12", "1e-5"},
+         0,
+         "Значение емкости:  2.5E+0036 нанофарад\t2.5E+0036\tnF\n",
+         ""},
+        {"turns, found",
+         {"--lang", "en", "--values", "coil-turns", "10", "10", "0.5", "0.5"},
+         0,
+         "Number of turns: 57.61944\t57.61944\t\t28.80000\tfound\n",
+         ""},
+        {"invalid gets no columns",
+         {"--values", "inductance", "1000", "-1"},
+         1,
+         "",
+         Refused(kInvalid, "field 2, capacitance[pF]: must be greater than 0")},
+        {"a fault gets none",
+         {"--values", "inductance", "1e39", "1"},
+         2,
+         "",
+         "Floating point overflow.\nlccalc-cli: field 1, frequency[kHz]: too large to hold (above about 1.7e38)\n"},
+    };
+    ExpectRuns(single);
+    const ProcessResult lowerBound = Cli({"--values", "coil-turns", "10", "10", "0.5", "100"});
+    EXPECT_EQ(lowerBound.out, "Количество витков катушки: 174.44197\t174.44197\t\t299.90000\tlower-bound\n");
+    EXPECT_NE(lowerBound.err.find("lower bound"), std::string::npos) << lowerBound.err;
+
+    const std::string input =
+        "inductance\t1000\t100\n"
+        "coil-turns\t10\t10\t0.5\t100\n"
+        "inductance\t1000\t-1\n"
+        "inductance\t1e39\t1\n"
+        "inductance\t1000\n";
+    const std::string answers =
+        "result\tЗначение индуктивности: 253.30296 микрогенри\t253.30296\tµH\n"
+        "result\tКоличество витков катушки: 174.44197\t174.44197\t\t299.90000\tlower-bound\n"
+        "invalid\tfield 2, capacitance[pF]: must be greater than 0\n"
+        "fault\tOverflow\n"
+        "error\tinductance takes 2 fields, got 1\n";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--batch", "--values"},
+                                                 {"--values", "--batch"},
+                                                 {"--batch", "--notes", "--values"}}) {
+        SCOPED_TRACE(args.back());
+        const ProcessResult r = Cli(args, input);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, answers);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
 TEST(LccalcCli, HelpTeachesTheTraps) {
     const ProcessResult r = Cli({"--help"});
     EXPECT_EQ(r.exitCode, 0);
@@ -425,7 +489,8 @@ const std::string kLanguages = "en (English), ru (Русский)";
 
 std::string UsageError(const std::string& reason) {
     return "lccalc-cli: " + reason +
-           "\nUsage: lccalc-cli CALCULATOR FIELD... | --batch [--notes] | --help | --version\n"
+           "\nUsage: lccalc-cli [--values] CALCULATOR FIELD...\n"
+           "       lccalc-cli --batch [--notes] [--values] | --help | --version\n"
            "Calculators: inductance capacitance frequency coil-turns coil-inductance\n"
            "'lccalc-cli --help' lists their fields and units.\n";
 }
@@ -505,7 +570,7 @@ TEST(LccalcCliEnglish, LanguageOptionUsageErrors) {
          {"--batch", "--lang=en"},
          64,
          "",
-         UsageError("--batch takes only --notes; the lines come on stdin")},
+         UsageError("--batch takes only --notes and --values, each once; the lines come on stdin")},
         {"no other spelling",
          {"--language", "en", "frequency", "1", "1"},
          64,

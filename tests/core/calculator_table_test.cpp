@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "answer_text/answer_text.h"
 #include "core/arithmetic/arithmetic_fault.h"
-#include "core/calculators/calc_frame.h"
 #include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
 #include "core_test_support.h"
@@ -43,12 +43,6 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 // The single-layer coil's formula in SI: L = 1e-6 H/m * D * N^2 / (l / D + 0.44).
 double CoilHenries(double lengthM, double diameterM, double turns) {
     return 1e-6 * diameterM * turns * turns / (lengthM / diameterM + 0.44);
-}
-
-// The number in a result text: "Значение емкости: 0.19013 нанофарад" -> 0.19013.
-double ResultNumber(const std::string& text) {
-    const std::size_t colon = text.find(": ");
-    return colon == std::string::npos ? NAN : std::stod(text.substr(colon + 2));
 }
 
 CalculatorAnswer RunOn(const Calculator& calculator, const std::vector<std::u32string>& texts) {
@@ -99,7 +93,8 @@ TEST(CalculatorTable, StatedUnitsAreThoseTheCalculatorsComputeIn) {
         const CalculatorAnswer answer = RunCalculator(*calculator, texts);
         ASSERT_EQ(answer.kind, CalculatorAnswer::Kind::Result) << AnswerText(answer);
         const double expected = c.model(si) / InSi(calculator->result);
-        EXPECT_NEAR(ResultNumber(answer.result), expected, c.tolerance * expected) << answer.result;
+        const double found = std::stod(ResultNumber(answer.result.value));
+        EXPECT_NEAR(found, expected, c.tolerance * expected) << AnswerText(answer);
     }
 }
 
@@ -149,7 +144,7 @@ TEST(AnswerText, EachKindOfAnswer) {
         AppendAnswerText(c.answer, line);
         EXPECT_EQ(line, "result\t" + c.text);
     }
-    EXPECT_EQ(CharacterCount(AnswerText(CalculatorAnswer::ofOutcome(kCalculators[0], CalcOutcome::invalid()))), 27u);
+    EXPECT_EQ(CharacterCount(AnswerText(RunOn(inductance, {U"", U""}))), 27u);
 }
 
 // Scripts name a fault by its kind, which the answer keeps.
@@ -201,12 +196,17 @@ TEST(AnswerText, EnglishHasTheSameDigitsInItsOwnWords) {
 // A result text is cut at its 70th character in every language, counted in
 // characters, not bytes: "µ" and the Cyrillic letters are two bytes each.
 TEST(AnswerText, CutAtSeventyCharactersInEachLanguage) {
+    const Language& english = *FindLanguage("en");
+    const Calculator& inductance = CalculatorNamed("inductance");
     const std::string digits(80, '9');
-    EXPECT_EQ(ResultText(*FindLanguage("en"), "inductance", digits), "Inductance: " + std::string(58, '9'));
-    EXPECT_EQ(ResultText(DefaultLanguage(), "inductance", digits), "Значение индуктивности: " + std::string(46, '9'));
-    EXPECT_EQ(ResultText(*FindLanguage("en"), "frequency", std::string(60, '9')), "Frequency: " + std::string(59, '9'));
-    EXPECT_EQ(ResultText(*FindLanguage("en"), "inductance", std::string(56, '9')),
-              "Inductance: " + std::string(56, '9') + " µ");
+    EXPECT_EQ(ResultText(english, inductance, digits), "Inductance: " + std::string(58, '9'));
+    EXPECT_EQ(ResultText(DefaultLanguage(), inductance, digits), "Значение индуктивности: " + std::string(46, '9'));
+    EXPECT_EQ(ResultText(english, CalculatorNamed("frequency"), std::string(60, '9')),
+              "Frequency: " + std::string(59, '9'));
+    EXPECT_EQ(ResultText(english, inductance, std::string(56, '9')), "Inductance: " + std::string(56, '9') + " µ");
+    // Within the limit, nothing is cut; at it, the whole text stays.
+    EXPECT_EQ(ResultText(english, inductance, std::string(55, '9')), "Inductance: " + std::string(55, '9') + " µH");
+    EXPECT_EQ(ResultText(english, inductance, "1.00000"), "Inductance: 1.00000 µH");
 }
 
 // The placeholders: each %N takes its value, wherever the language puts it.

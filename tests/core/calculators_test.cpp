@@ -1,4 +1,5 @@
-// The five calculators from field texts to outcome. Expected digits of the
+// The five calculators from field texts to the text shown, through the
+// frame (RunCalculator) and the answer's words (answer_text/). Expected digits of the
 // ordinary cases agree with the exact formulas to the last decimal shown;
 // the extreme ones pin what the stores make of them.
 #include <gtest/gtest.h>
@@ -8,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "answer_text/answer_text.h"
 #include "core/arithmetic/arithmetic_fault.h"
-#include "core/calculators/calc_frame.h"
+#include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
 #include "core_test_support.h"
 
@@ -19,23 +21,22 @@ namespace {
 // A calculator by its name in the table that every front end runs them from.
 using Calc = std::string_view;
 
-CalcOutcome Run(Calc calc, const std::vector<std::u32string>& fields) {
+// What a run ended in, as one comparable text: the result text, "Invalid"
+// or the fault's kind.
+std::string Answer(Calc calc, const std::vector<std::u32string>& fields) {
     const Calculator* calculator = FindCalculator(calc);
     if (calculator == nullptr || calculator->fields.size() != fields.size()) {
         ADD_FAILURE() << "no calculator " << calc << " of " << fields.size() << " fields";
-        return CalcOutcome::invalid();
+        return {};
     }
-    return calculator->run(fields);
-}
-
-// What a run ended in, as one comparable text.
-std::string Answer(Calc calc, const std::vector<std::u32string>& fields) {
-    try {
-        const CalcOutcome outcome = Run(calc, fields);
-        return outcome.isResult() ? outcome.text : "Invalid";
-    } catch (const ArithmeticFault& fault) {
-        return std::string(FaultKindName(fault.kind()));
+    const CalculatorAnswer answer = RunCalculator(*calculator, fields);
+    switch (answer.kind) {
+    case CalculatorAnswer::Kind::Result: return AnswerText(answer);
+    case CalculatorAnswer::Kind::Invalid: return "Invalid";
+    case CalculatorAnswer::Kind::Fault: return std::string(FaultKindName(*answer.fault));
+    case CalculatorAnswer::Kind::WrongFieldCount: break;
     }
+    return "WrongFieldCount";
 }
 
 TEST(ArithmeticFault, EachKindHasItsMessageAndName) {
@@ -83,7 +84,9 @@ TEST(ResonantCircuitCalcs, MainPaths) {
         // 1 / (2 pi sqrt(10^-6 * 10^-9)) = 5032921.21 Hz
         {"frequency", "frequency", {U"1", U"1"}, "Значение частоты: 5032.92121 килогерц"},
         {"frequency, fractions", "frequency", {U"0.47", U"22"}, "Значение частоты: 1565.16404 килогерц"},
-        {"a result below the last decimal reads as zero", "inductance", {U"1e9", U"1e9"},
+        {"a result below the last decimal reads as zero",
+         "inductance",
+         {U"1e9", U"1e9"},
          "Значение индуктивности: 0.00000 микрогенри"},
         {"exponent form", "capacitance", {U"1e-12", U"1e-5"}, "Значение емкости:  2.5E+0036 нанофарад"},
     });
@@ -99,8 +102,8 @@ std::string RowName(const char* calculator, const std::vector<std::u32string>& f
 TEST(ResonantCircuitCalcs, InvalidInput) {
     const char* const calculators[] = {"inductance", "capacitance", "frequency"};
     const std::vector<std::vector<std::u32string>> invalid = {
-        {U"0", U"0"},    {U"-1", U"5"},  {U"5", U"-1"}, {U"5x", U"5"}, {U"5", U"5,0"},
-        {U"", U"5"},     {U"5 ", U"5"},  {U"1e-40", U"5"}, {U"5", U"1e-40"}, {U"5", U"0"},
+        {U"0", U"0"}, {U"-1", U"5"}, {U"5", U"-1"},    {U"5x", U"5"},    {U"5", U"5,0"},
+        {U"", U"5"},  {U"5 ", U"5"}, {U"1e-40", U"5"}, {U"5", U"1e-40"}, {U"5", U"0"},
     };
     std::vector<Case> cases;
     for (const char* calc : calculators) {
@@ -114,8 +117,10 @@ TEST(ResonantCircuitCalcs, OverflowAtEachStore) {
         {"field 1 beyond the range", "inductance", {U"1e39", U"oops"}, "Overflow"},
         {"negative field 1 beyond the range", "frequency", {U"-1e39", U"1"}, "Overflow"},
         {"field 2 beyond the range while field 1 is malformed", "capacitance", {U"x", U"1e39"}, "Overflow"},
-        {"a malformed text whose partial value is too large", "inductance",
-         {std::u32string(40, U'9') + U"x", U"1"}, "Overflow"},
+        {"a malformed text whose partial value is too large",
+         "inductance",
+         {std::u32string(40, U'9') + U"x", U"1"},
+         "Overflow"},
         {"inductance in henries", "inductance", {U"1e-30", U"1e-30"}, "Overflow"},
         {"inductance in microhenries", "inductance", {U"1e-15", U"1"}, "Overflow"},
         {"capacitance in farads", "capacitance", {U"1e-30", U"1e-30"}, "Overflow"},
@@ -126,15 +131,25 @@ TEST(ResonantCircuitCalcs, OverflowAtEachStore) {
 
 TEST(ResonantCircuitCalcs, ResultTextIsCutAtSeventyCharacters) {
     RunTable({
-        {"29 integer digits: exactly 70", "inductance", {U"1e-9", U"1"},
+        {"29 integer digits: exactly 70",
+         "inductance",
+         {U"1e-9", U"1"},
          "Значение индуктивности: 25330295910567064400000000000.00000 микрогенри"},
-        {"31 integer digits lose two letters", "inductance", {U"1e-10", U"1"},
+        {"31 integer digits lose two letters",
+         "inductance",
+         {U"1e-10", U"1"},
          "Значение индуктивности: 2533029591055553520000000000000.00000 микроген"},
-        {"36 integer digits: exactly 70", "capacitance", {U"1e-12", U"2.5e-4"},
+        {"36 integer digits: exactly 70",
+         "capacitance",
+         {U"1e-12", U"2.5e-4"},
          "Значение емкости: 101321183642498842100000000000000000.00000 нанофарад"},
-        {"37 integer digits lose the last letter", "capacitance", {U"1e-12", U"2.2e-5"},
+        {"37 integer digits lose the last letter",
+         "capacitance",
+         {U"1e-12", U"2.2e-5"},
          "Значение емкости: 1151377086846248044000000000000000000.00000 нанофара"},
-        {"kilohertz never reach the cut", "frequency", {U"1e-30", U"1e-30"},
+        {"kilohertz never reach the cut",
+         "frequency",
+         {U"1e-30", U"1e-30"},
          "Значение частоты: 5032921210452190860000000000000000.00000 килогерц"},
     });
     EXPECT_EQ(CharacterCount(Answer("inductance", {U"1e-10", U"1"})), kResultTextLimit);
@@ -146,19 +161,29 @@ TEST(ResonantCircuitCalcs, ResultTextIsCutAtSeventyCharacters) {
 
 TEST(CoilCalcs, WorkedExamples) {
     RunTable({
-        {"10 µH on 100 mm, 5.6 mm wire", "coil-turns", {U"10", U"100", U"5.6", U"5.6"},
+        {"10 µH on 100 mm, 5.6 mm wire",
+         "coil-turns",
+         {U"10", U"100", U"5.6", U"5.6"},
          "Количество витков катушки: 10.00000"},
         {"and back", "coil-inductance", {U"56", U"100", U"10"}, "Индуктивность катушки: 10.00000 микрогенри"},
-        {"10 µH on 10 mm, 0.5 mm wire", "coil-turns", {U"10", U"10", U"0.5", U"0.5"},
+        {"10 µH on 10 mm, 0.5 mm wire",
+         "coil-turns",
+         {U"10", U"10", U"0.5", U"0.5"},
          "Количество витков катушки: 57.61944"},
-        {"and back, just under 10 µH", "coil-inductance", {U"28.8", U"10", U"57.6"},
+        {"and back, just under 10 µH",
+         "coil-inductance",
+         {U"28.8", U"10", U"57.6"},
          "Индуктивность катушки: 9.99325 микрогенри"},
         // sqrt((299.9 / 10 + 0.44) * 1000 / 0.01) = 1744.4197: the turns for
         // the first trial length, which already need a longer winding.
-        {"stops after the first step", "coil-turns", {U"1000", U"10", U"1", U"1"},
+        {"stops after the first step",
+         "coil-turns",
+         {U"1000", U"10", U"1", U"1"},
          "Количество витков катушки: 1744.41967"},
         // 20 * 7.5^2 * 0.001 / (10 / 20 + 0.44) = 1.125 / 0.94 = 1.196809
-        {"turns need not be whole", "coil-inductance", {U"10", U"20", U"7.5"},
+        {"turns need not be whole",
+         "coil-inductance",
+         {U"10", U"20", U"7.5"},
          "Индуктивность катушки: 1.19681 микрогенри"},
     });
 }
@@ -178,15 +203,18 @@ TEST(CoilCalcs, TheWholeSearch) {
         // sqrt(0.44 * 1e-8 / 0.001) = 0.0020976; stopping one step earlier
         // would give 0.00232.
         {"all 3000 steps", "coil-turns", {U"1e-8", U"1", U"0.001", U"0"}, "Количество витков катушки: 0.00210"},
-        {"3000th step with a negative radicand", "coil-turns", {U"1e-7", U"1e-7", U"1e-6", U"0"},
-         "InvalidOperation"},
+        {"3000th step with a negative radicand", "coil-turns", {U"1e-7", U"1e-7", U"1e-6", U"0"}, "InvalidOperation"},
         // The search works out the turns of eight steps at a time: steps 2993
         // to 3000 share one block. Here step 2999 ends the search, and step
         // 3000, which it never reaches, would fault on a negative radicand:
         // that fault is not raised.
-        {"the search ends one step before a fault in the same block", "coil-turns",
-         {U"1e-7", U"1e-7", U"4e-6", U"0"}, "Количество витков катушки: 31622.76157"},
-        {"3000th step with a positive radicand", "coil-turns", {U"1e-7", U"1e-6", U"1e-6", U"0"},
+        {"the search ends one step before a fault in the same block",
+         "coil-turns",
+         {U"1e-7", U"1e-7", U"4e-6", U"0"},
+         "Количество витков катушки: 31622.76157"},
+        {"3000th step with a positive radicand",
+         "coil-turns",
+         {U"1e-7", U"1e-6", U"1e-6", U"0"},
          "Количество витков катушки: 5.48582"},
         {"W of the first length overflows", "coil-turns", {U"10", U"10", U"1e38", U"0"}, "Overflow"},
         {"N of the first length overflows", "coil-turns", {U"1e38", U"1e-20", U"1", U"1"}, "Overflow"},
@@ -204,11 +232,17 @@ TEST(CoilCalcs, InvalidOverflowAndTheCut) {
         {"zero diameter", "coil-inductance", {U"10", U"0", U"5"}, "Invalid"},
         {"overflow before a malformed field is judged", "coil-turns", {U"x", U"x", U"x", U"1e39"}, "Overflow"},
         {"inductance beyond the range", "coil-inductance", {U"1", U"100", U"1e20"}, "Overflow"},
-        {"inductance below the range", "coil-inductance", {U"1", U"1e-10", U"1e-20"},
+        {"inductance below the range",
+         "coil-inductance",
+         {U"1", U"1e-10", U"1e-20"},
          "Индуктивность катушки: 0.00000 микрогенри"},
-        {"30 integer digits: exactly 70", "coil-inductance", {U"1", U"1", U"3e16"},
+        {"30 integer digits: exactly 70",
+         "coil-inductance",
+         {U"1", U"1", U"3e16"},
          "Индуктивность катушки: 625000000000285674000000000000.00000 микрогенри"},
-        {"31 integer digits lose the last letter", "coil-inductance", {U"1", U"1", U"1e17"},
+        {"31 integer digits lose the last letter",
+         "coil-inductance",
+         {U"1", U"1", U"1e17"},
          "Индуктивность катушки: 6944444444443006920000000000000.00000 микрогенр"},
     });
 }

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <vector>
@@ -99,17 +99,35 @@ struct OperandKind {
 
 std::vector<OperandKind> OperandKinds() {
     return {
-        {"random bits", 0x5EED0100, [](OperandSource& s) { return std::pair{s.AnyBits(), s.AnyBits()}; }},
-        {"ordinary", 0x5EED0200, [](OperandSource& s) { return std::pair{s.Normal(0x3F80, 0x4080), s.Normal(0x3F80, 0x4080)}; }},
+        {"random bits", 0x5EED0100,
+         [](OperandSource& s) {
+             return std::pair{s.AnyBits(), s.AnyBits()};
+         }},
+        {"ordinary", 0x5EED0200,
+         [](OperandSource& s) {
+             return std::pair{s.Normal(0x3F80, 0x4080), s.Normal(0x3F80, 0x4080)};
+         }},
         {"close pairs", 0x5EED0300,
          [](OperandSource& s) {
              const Extended a = s.Normal(0x0040, 0x7FC0);
              return std::pair{a, s.Near(a)};
          }},
-        {"tiny", 0x5EED0400, [](OperandSource& s) { return std::pair{s.Normal(0, 0x60), s.Coin() ? s.Subnormal() : s.Normal(0x3F00, 0x4100)}; }},
-        {"subnormal", 0x5EED0500, [](OperandSource& s) { return std::pair{s.Subnormal(), s.Coin() ? s.Subnormal() : s.Normal(0, 0x7FFE)}; }},
-        {"huge", 0x5EED0600, [](OperandSource& s) { return std::pair{s.Normal(0x7F00, 0x7FFE), s.Normal(0x3F00, 0x7FFE)}; }},
-        {"specials", 0x5EED0700, [](OperandSource& s) { return std::pair{s.Special(), s.Coin() ? s.Special() : s.Normal(0, 0x7FFE)}; }},
+        {"tiny", 0x5EED0400,
+         [](OperandSource& s) {
+             return std::pair{s.Normal(0, 0x60), s.Coin() ? s.Subnormal() : s.Normal(0x3F00, 0x4100)};
+         }},
+        {"subnormal", 0x5EED0500,
+         [](OperandSource& s) {
+             return std::pair{s.Subnormal(), s.Coin() ? s.Subnormal() : s.Normal(0, 0x7FFE)};
+         }},
+        {"huge", 0x5EED0600,
+         [](OperandSource& s) {
+             return std::pair{s.Normal(0x7F00, 0x7FFE), s.Normal(0x3F00, 0x7FFE)};
+         }},
+        {"specials", 0x5EED0700,
+         [](OperandSource& s) {
+             return std::pair{s.Special(), s.Coin() ? s.Special() : s.Normal(0, 0x7FFE)};
+         }},
     };
 }
 
@@ -118,7 +136,9 @@ std::uint64_t SeedOf(const OperandKind& kind, Op op) { return kind.seed + static
 
 // Read from the bits here rather than asked of Extended::isNaN: what the
 // software must do is judged without the software's own classification.
-bool IsNaNOperand(Extended x) { return x.exponentField() == 0x7FFF && (x.significand() << 1) != 0 && (x.significand() & kLead); }
+bool IsNaNOperand(Extended x) {
+    return x.exponentField() == 0x7FFF && (x.significand() << 1) != 0 && (x.significand() & kLead);
+}
 
 // What the software must do given what the hardware did. The software
 // treats any NaN operand as invalid, where the hardware lets quiet NaNs
@@ -179,8 +199,8 @@ TEST(ExtendedAgainstX87, EveryOperationMatchesBitForBit) {
                 const auto [a, b] = kind.make(source);
                 const HardwareOutcome expected = Expected(op, a, b);
                 const HardwareOutcome actual = RunInSoftware(op, a, b);
-                const bool same = expected.fault == actual.fault &&
-                                  (expected.fault || SameBits(expected.result, actual.result));
+                const bool same =
+                    expected.fault == actual.fault && (expected.fault || SameBits(expected.result, actual.result));
                 if (!same) {
                     ++mismatches;
                     ADD_FAILURE() << OpName(op) << " " << kind.name << ": " << BitsText(a) << ", " << BitsText(b)
@@ -203,7 +223,7 @@ TEST(ExtendedAgainstX87, SquareRootsOfExactSquaresAreExact) {
     const int pairs = PairsPerKind();
     for (int i = 0; i < pairs; ++i) {
         const std::uint64_t root = source.Bits() >> (32 + source.Below(32));
-        const Extended square = Extended::fromUnsigned(root * root) ;
+        const Extended square = Extended::fromUnsigned(root * root);
         const HardwareOutcome expected = Expected(Op::Sqrt, square, Extended{});
         ASSERT_TRUE(SameBits(sqrt(square), expected.result)) << root;
         ASSERT_TRUE(SameBits(sqrt(square), Extended::fromUnsigned(root))) << root;

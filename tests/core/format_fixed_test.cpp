@@ -37,8 +37,7 @@ TEST(FormatFixed, FiveDecimalsAsTheCalculatorsShowThem) {
         {"2^39 and up are whole", Pow2(39) + Int(1), "549755813889.00000"},
         // The Real6 value is 123456789012358889472; y = 12.3... gives a carry
         // digit, so nineteen digits show, rounded at the last, then zeros.
-        {"nineteen digits with a carry, then zeros", Stored(U"123456789012345678901"),
-         "123456789012358889500.00000"},
+        {"nineteen digits with a carry, then zeros", Stored(U"123456789012345678901"), "123456789012358889500.00000"},
         {"2^120 switches to the exponent form", Pow2(120), " 1.3E+0036"},
         {"9.96e37: the carry raises the exponent", Stored(U"9.96e37"), " 1.0E+0038"},
         {"largest Real6", largestReal6, " 1.7E+0038"},
@@ -109,9 +108,9 @@ TEST(FormatFixed, OtherWidthsDecimalsAndNonFiniteValues) {
 TEST(DigitString, RoundsTwiceAsDesigned) {
     // Position 1 holds the units: 0.125 is "0", "0", "125" and zeros.
     EXPECT_EQ(DigitString(Int(1) / Int(8), 18), "0012500000000000000");
-    EXPECT_EQ(DigitString(Int(1) / Int(8), 3).substr(0, 4), "0013");  // a 5 alone rounds up
+    EXPECT_EQ(DigitString(Int(1) / Int(8), 3).substr(0, 4), "0013");     // a 5 alone rounds up
     EXPECT_EQ(DigitString(Int(999) / Int(100), 2).substr(0, 3), "100");  // carry into position 0
-    EXPECT_EQ(DigitString(Int(15), 20), "150000000000000000000");  // carry digit, then zeros
+    EXPECT_EQ(DigitString(Int(15), 20), "150000000000000000000");        // carry digit, then zeros
 }
 
 TEST(DecimalExponent, StopsOnThePowerOfTwoAlone) {

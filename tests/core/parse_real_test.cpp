@@ -56,9 +56,9 @@ TEST(ParseReal, AcceptsTheGrammarAndReportsTheFirstBadCharacter) {
         {U"1e-5120", 0, Int(0)},
         {U"007", 0, Int(7)},
         {U"  -12.25e+1", 0, -(Int(1225) / Int(10))},
-        {U"5\u00A0", 2, Int(5)},        // no-break space is not a blank
-        {U"\U0001F4A15", 1, Int(0)},   // one character, however many bytes
-        {U"5\u0665", 2, Int(5)},        // Arabic-Indic digit
+        {U"5\u00A0", 2, Int(5)},      // no-break space is not a blank
+        {U"\U0001F4A15", 1, Int(0)},  // one character, however many bytes
+        {U"5\u0665", 2, Int(5)},      // Arabic-Indic digit
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));

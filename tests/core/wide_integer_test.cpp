@@ -14,8 +14,18 @@ namespace {
 // Edge values for the words: zero, one, the halves, all ones and their
 // neighbours, and bits near the 32-bit digit boundary of the portable code.
 constexpr std::uint64_t kEdges[] = {
-    0, 1, 2, 0xFFFFFFFFu, 0x100000000u, 0x100000001u, 0x7FFFFFFFFFFFFFFFu, 0x8000000000000000u,
-    0x8000000000000001u, 0xFFFFFFFF00000000u, 0xFFFFFFFFFFFFFFFEu, 0xFFFFFFFFFFFFFFFFu,
+    0,
+    1,
+    2,
+    0xFFFFFFFFu,
+    0x100000000u,
+    0x100000001u,
+    0x7FFFFFFFFFFFFFFFu,
+    0x8000000000000000u,
+    0x8000000000000001u,
+    0xFFFFFFFF00000000u,
+    0xFFFFFFFFFFFFFFFEu,
+    0xFFFFFFFFFFFFFFFFu,
 };
 
 std::uint64_t Word(std::mt19937_64& rng) {

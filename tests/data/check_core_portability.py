@@ -21,10 +21,10 @@ Rules:
     number input/output);
   - no byte-order dependence: unions, reinterpret_cast, memcpy, bit_cast and
     byte-order macros (values are built from integers with shifts);
-  - the core stands alone: it includes only the standard library, its own
-    headers ("core/...") and the language tables' ("languages/...", plain
-    data and a lookup), never Qt, the windows, the command line or the web
-    page;
+  - the core stands alone: it includes only the standard library and its
+    own headers ("core/..."), never the language tables (it knows no words:
+    answer_text/ puts them to its answers), Qt, the windows, the command
+    line or the web page;
   - the arithmetic's insides stay inside: only the headers of
     core/arithmetic/ listed in PUBLIC_ARITHMETIC_HEADERS are its interface;
     any other header there (extended_internal.h, uint128.h,
@@ -74,7 +74,7 @@ def include_finding(line):
     if not found:
         return None
     quote, header = found.groups()
-    if quote == '"' and header.startswith(("core/", "languages/")):
+    if quote == '"' and header.startswith("core/"):
         return None
     if quote == "<" and STANDARD_HEADER.match(header):
         return None

@@ -2,12 +2,16 @@
 not a calculator line.
 
 Only the wording lives here, and it is the command line's own, copied from
-its text table (cli/cli_texts.cpp), its field labels (the calculator table's
-field names and unit symbols) and its quoting (cli/quoted_text.cpp): the
+its text table (cli/cli_texts.cpp) and its quoting (cli/quoted_text.cpp): the
 sentence templates, the label name[unit], the escapes for characters that do
 not show, the cut at 40 characters. Which field is refused and why is not
 decided here: model_calculators.py finds that from its own ParseReal and
-store, in the calculators' parse, store and validate order."""
+store, in the calculators' parse, store and validate order. The field labels
+(name[unit]) are read from ui/window_layout.json, the one list of the
+fields and units outside the calculator table, which the build checks
+against it."""
+import json
+import os
 
 # The refused field's reasons, by the kind that model_calculators names.
 REFUSED_FIELD = "field {number}, {label}: {reason}"
@@ -25,14 +29,20 @@ UNKNOWN_CALCULATOR = "unknown calculator {name}"
 DID_YOU_MEAN = " (did you mean {name}?)"
 WRONG_FIELD_COUNT = "{name} takes {wanted} fields, got {given}"
 
-# Each calculator's fields as the command line labels them, in field order.
-FIELD_LABELS = {
-    "inductance": ("frequency[kHz]", "capacitance[pF]"),
-    "capacitance": ("frequency[kHz]", "inductance[µH]"),
-    "frequency": ("capacitance[nF]", "inductance[µH]"),
-    "coil-turns": ("inductance[µH]", "winding-diameter[mm]", "wire-diameter[mm]", "pitch[mm]"),
-    "coil-inductance": ("winding-length[mm]", "diameter[mm]", "turns"),
-}
+
+def _field_labels():
+    """Each calculator's fields as the command line labels them, in field
+    order: name[unit symbol], or the name alone for the turns, a count. The
+    fields and their units are the windows' layout file's, which the build
+    holds to the calculator table."""
+    with open(_LAYOUT, encoding="utf-8") as f:
+        windows = json.load(f)["windows"]
+    return {w["calculator"]: tuple(name if unit == "turns" else "%s[%s]" % (name, unit) for name, unit in w["fields"])
+            for w in windows}
+
+
+_LAYOUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "window_layout.json")
+FIELD_LABELS = _field_labels()
 
 QUOTE_LIMIT = 40  # characters shown of a quoted text before "…"
 

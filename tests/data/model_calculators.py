@@ -76,6 +76,27 @@ class Invalid(Exception):
         self.field, self.kind, self.text, self.position = field, kind, text, position
 
 
+class Found:
+    """What a calculator found: its stored result, and for coil-turns the
+    winding length the search settled on and whether that was its first
+    trial length (the turns only a lower bound)."""
+
+    def __init__(self, value, length=None, lower_bound=None):
+        self.value, self.length, self.lower_bound = value, length, lower_bound
+
+
+# Each calculator's result text around its number, in Russian, and the SI
+# symbol of its result's unit.
+RESULT_WORDS = {
+    "inductance": ("Значение индуктивности: ", " микрогенри"),
+    "capacitance": ("Значение емкости: ", " нанофарад"),
+    "frequency": ("Значение частоты: ", " килогерц"),
+    "coil-turns": ("Количество витков катушки: ", ""),
+    "coil-inductance": ("Индуктивность катушки: ", " микрогенри"),
+}
+RESULT_UNITS = {"inductance": "µH", "capacitance": "nF", "frequency": "kHz", "coil-turns": "", "coil-inductance": "µH"}
+
+
 def compose_result(prefix, value, suffix):
     return (prefix + format_fixed(value, 5, 5) + suffix)[:RESULT_LIMIT]
 
@@ -119,14 +140,14 @@ def inductance(frequency_text, capacitance_text):
     f, c = parse_and_store([frequency_text, capacitance_text], [True, True])
     henries = store(div(reciprocal_term(f), mul(c, TEN_POW_MINUS[12])))
     microhenries = store(mul(henries, TEN_POW_6))
-    return compose_result("Значение индуктивности: ", microhenries, " микрогенри")
+    return Found(microhenries)
 
 
 def capacitance(frequency_text, inductance_text):
     f, l = parse_and_store([frequency_text, inductance_text], [True, True])
     farads = store(div(reciprocal_term(f), mul(l, TEN_POW_MINUS[6])))
     nanofarads = store(mul(farads, TEN_POW_9))
-    return compose_result("Значение емкости: ", nanofarads, " нанофарад")
+    return Found(nanofarads)
 
 
 def frequency(capacitance_text, inductance_text):
@@ -138,7 +159,7 @@ def frequency(capacitance_text, inductance_text):
     x = mul(x, TWO_PI)
     hertz = store(div(ONE, x))
     kilohertz = store(mul(hertz, TEN_POW_MINUS[3]))
-    return compose_result("Значение частоты: ", kilohertz, " килогерц")
+    return Found(kilohertz)
 
 
 def coil_turns(inductance_value, length, diameter):
@@ -154,12 +175,12 @@ def coil_turns(inductance_value, length, diameter):
 
 def turns_search(inductance_value, diameter, pitch):
     """The descending length search from 300 mm in steps of 0.1 mm; returns
-    the turns and the number of steps made."""
+    the turns, the number of steps made and the length it stopped at."""
     turns, length, steps = ZERO, START_LENGTH, 0
     while True:
         filled = store(mul(turns, pitch))
         if compare(filled, length) >= 0:
-            return turns, steps
+            return turns, steps, length
         length = store(sub(length, LENGTH_STEP))
         turns = store(coil_turns(inductance_value, length, diameter))
         steps += 1
@@ -170,8 +191,8 @@ def coil_turns_calc(inductance_text, diameter_text, wire_text, pitch_text):
         [inductance_text, diameter_text, wire_text, pitch_text], [True, True, True, False]
     )
     effective_pitch = wire if compare(pitch, wire) < 0 else pitch
-    turns, _ = turns_search(l_wanted, d, effective_pitch)
-    return compose_result("Количество витков катушки: ", turns, "")
+    turns, steps, length = turns_search(l_wanted, d, effective_pitch)
+    return Found(turns, length, steps == 1)
 
 
 def coil_inductance_calc(length_text, diameter_text, turns_text):
@@ -180,7 +201,7 @@ def coil_inductance_calc(length_text, diameter_text, turns_text):
     b = mul(mul(n, n), a)
     t = add(div(l, d), FORM_TERM)
     result = store(div(b, t))
-    return compose_result("Индуктивность катушки: ", result, " микрогенри")
+    return Found(result)
 
 
 # The batch line's calculator names and their functions, as lccalc-cli names
@@ -192,17 +213,44 @@ CALCULATORS = {
     "coil-turns": coil_turns_calc,
     "coil-inductance": coil_inductance_calc,
 }
-FIELD_COUNTS = {"inductance": 2, "capacitance": 2, "frequency": 2, "coil-turns": 4, "coil-inductance": 3}
+# Each calculator's number of fields, from the layout's field lists.
+FIELD_COUNTS = {name: len(labels) for name, labels in wording.FIELD_LABELS.items()}
+assert FIELD_COUNTS.keys() == CALCULATORS.keys(), "the layout's calculators are the model's"
 
 
 def run(name, texts):
     """The batch answer of a calculator run, without the line framing."""
     try:
-        return "result\t" + CALCULATORS[name](*texts)
+        prefix, suffix = RESULT_WORDS[name]
+        return "result\t" + compose_result(prefix, CALCULATORS[name](*texts).value, suffix)
     except Invalid as refused:
         return "invalid\t" + wording.refused_field(name, refused.field, refused.kind, refused.text, refused.position)
     except Fault as fault:
         return "fault\t" + fault.kind
+
+
+def shown_number(value):
+    """A stored value as lccalc-cli --values gives it: the result text's
+    digits without the blank that pads the exponent form."""
+    return format_fixed(value, 5, 5).lstrip(" ")
+
+
+def values(line, first=False):
+    """The columns that lccalc-cli --values adds to the answer of the line:
+    number and unit, and for coil-turns the winding length and "lower-bound"
+    or "found"; None for a line that gives no result."""
+    split = split_line(without_line_end(line, first))
+    if split is None:
+        return None
+    name, texts = split
+    try:
+        found = CALCULATORS[name](*texts)
+    except (Invalid, Fault):
+        return None
+    columns = [shown_number(found.value), RESULT_UNITS[name]]
+    if found.length is not None:
+        columns += [shown_number(found.length), "lower-bound" if found.lower_bound else "found"]
+    return columns
 
 
 def without_line_end(line, first=False):

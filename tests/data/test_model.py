@@ -299,11 +299,22 @@ class CalculatorTest(unittest.TestCase):
 
     def test_searches_of_one_step_and_of_all_steps(self):
         l, d, p = (ext.store(text.parse_real(t)[0]) for t in ("1000", "10", "1"))
-        self.assertEqual(calc.turns_search(l, d, p)[1], 1)
+        _, steps, length = calc.turns_search(l, d, p)
+        self.assertEqual(steps, 1)
+        self.assertEqual(value(length), value(ext.store(ext.sub(calc.START_LENGTH, calc.LENGTH_STEP))))
+        self.assertEqual(calc.values("coil-turns\t1000\t10\t1\t1")[2:], ["299.90000", "lower-bound"])
         l, d, p = (ext.store(text.parse_real(t)[0]) for t in ("1e-8", "1", "0.001"))
-        turns, steps = calc.turns_search(l, d, p)
+        turns, steps, length = calc.turns_search(l, d, p)
         self.assertEqual(steps, 3000)
         self.assertTrue(F(19, 10**4) < value(turns) < F(22, 10**4))  # about 2e-3 turns
+        self.assertTrue(value(length) < 0)  # the last length, just below zero
+        self.assertEqual(calc.values("coil-turns\t1e-8\t1\t0.001\t0")[2:], ["-0.00000", "found"])
+
+    def test_values_only_for_results(self):
+        self.assertEqual(calc.values("inductance\t1000\t100"), ["253.30296", "µH"])
+        self.assertEqual(calc.values("capacitance\t1e-12\t1e-5"), ["2.5E+0036", "nF"])
+        for line in ("inductance\t1000\t-1", "inductance\t1e39\t1", "inductance\t1", "nonsense\t1", ""):
+            self.assertIsNone(calc.values(line), line)
 
     def test_the_cut_at_70_characters(self):
         for frequency_exponent in range(3, 15):

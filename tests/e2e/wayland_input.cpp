@@ -40,14 +40,10 @@ namespace {
 const wl_interface* no_types[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
 
 const wl_message virtual_pointer_requests[] = {
-    {"motion", "uff", no_types},
-    {"motion_absolute", "uuuuu", no_types},
-    {"button", "uuu", no_types},
-    {"axis", "uuf", no_types},
-    {"frame", "", no_types},
-    {"axis_source", "u", no_types},
-    {"axis_stop", "uu", no_types},
-    {"axis_discrete", "uufi", no_types},
+    {"motion", "uff", no_types},   {"motion_absolute", "uuuuu", no_types},
+    {"button", "uuu", no_types},   {"axis", "uuf", no_types},
+    {"frame", "", no_types},       {"axis_source", "u", no_types},
+    {"axis_stop", "uu", no_types}, {"axis_discrete", "uufi", no_types},
     {"destroy", "", no_types},
 };
 
@@ -102,8 +98,7 @@ wl_proxy* manager = nullptr;
 wl_proxy* keyboard_manager = nullptr;
 wl_proxy* seat = nullptr;
 
-void global_added(void* data, wl_registry* registry, uint32_t name, const char* interface,
-                         uint32_t version) {
+void global_added(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version) {
     (void)data;
     (void)version;
     if (std::strcmp(interface, manager_interface.name) == 0)
@@ -158,8 +153,7 @@ int main() {
         return 1;
     }
     wl_proxy* pointer = wl_proxy_marshal_constructor(manager, 0, &virtual_pointer_interface, seat, nullptr);
-    wl_proxy* keyboard =
-        wl_proxy_marshal_constructor(keyboard_manager, 0, &virtual_keyboard_interface, seat, nullptr);
+    wl_proxy* keyboard = wl_proxy_marshal_constructor(keyboard_manager, 0, &virtual_keyboard_interface, seat, nullptr);
     const int keymap = memfd_create("keymap", MFD_CLOEXEC);
     if (keymap < 0 || write(keymap, kKeymap, sizeof kKeymap) != static_cast<ssize_t>(sizeof kKeymap)) {
         std::fprintf(stderr, "wayland_input: cannot hold the keymap\n");

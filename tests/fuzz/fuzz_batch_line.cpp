@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "answer_text/answer_text.h"
 #include "cli/batch_line.h"
 #include "core/arithmetic/arithmetic_fault.h"
-#include "core/calculators/coil.h"
-#include "core/calculators/resonant_circuit.h"
+#include "core/calculators/calculator_answer.h"
 #include "fuzz_support.h"
 
 namespace lccalc::fuzz {
@@ -40,28 +40,16 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
 
 // What the command should answer for a known calculator, from the core.
 std::optional<std::string> Direct(std::string_view name, const std::vector<std::u32string>& f) {
-    struct Entry {
-        std::string_view name;
-        std::size_t fields;
-    };
-    static const Entry entries[] = {{"inductance", 2}, {"capacitance", 2}, {"frequency", 2},
-                                    {"coil-turns", 4}, {"coil-inductance", 3}};
-    std::size_t which = 0;
-    while (which < std::size(entries) && entries[which].name != name) ++which;
-    if (which == std::size(entries) || entries[which].fields != f.size()) return std::nullopt;
-    try {
-        CalcOutcome outcome;
-        switch (which) {
-        case 0: outcome = InductanceCalc(f[0], f[1]); break;
-        case 1: outcome = CapacitanceCalc(f[0], f[1]); break;
-        case 2: outcome = FrequencyCalc(f[0], f[1]); break;
-        case 3: outcome = CoilTurnsCalc(f[0], f[1], f[2], f[3]); break;
-        default: outcome = CoilInductanceCalc(f[0], f[1], f[2]); break;
-        }
-        return outcome.isResult() ? "result\t" + outcome.text : "invalid";
-    } catch (const ArithmeticFault& fault) {
-        return "fault\t" + std::string(FaultKindName(fault.kind()));
+    const Calculator* calculator = FindCalculator(name);
+    if (calculator == nullptr || calculator->fields.size() != f.size()) return std::nullopt;
+    const CalculatorAnswer answer = RunCalculator(*calculator, f);
+    switch (answer.kind) {
+    case CalculatorAnswer::Kind::Result: return "result\t" + AnswerText(answer);
+    case CalculatorAnswer::Kind::Invalid: return "invalid";
+    case CalculatorAnswer::Kind::Fault: return "fault\t" + std::string(FaultKindName(*answer.fault));
+    case CalculatorAnswer::Kind::WrongFieldCount: break;
     }
+    return std::nullopt;
 }
 
 void CheckLine(std::string_view line) {

@@ -25,8 +25,10 @@
 #include <string>
 #include <vector>
 
+#include "answer_text/answer_text.h"
 #include "core/arithmetic/arithmetic_fault.h"
 #include "core/arithmetic/real6.h"
+#include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
 #include "core/number_text/parse_real.h"
 #include "fuzz_support.h"
@@ -90,27 +92,26 @@ Shape ShapeOf(Calc calc) {
     std::abort();
 }
 
-CalcOutcome Run(const std::vector<std::u32string>& fields) { return TheCalculator().run(fields); }
-
+// How a run ended: its fault's kind, or whether it gave a result, and the
+// result's text.
 struct Ending {
     std::optional<FaultKind> fault;
-    CalcOutcome outcome;
+    bool result = false;
+    std::string text;
     bool operator==(const Ending&) const = default;
 };
 
 Ending RunOnce(const std::vector<std::u32string>& fields) {
-    try {
-        return {std::nullopt, Run(fields)};
-    } catch (const ArithmeticFault& f) {
-        return {f.kind(), {}};
-    }
+    const CalculatorAnswer answer = RunCalculator(TheCalculator(), fields);
+    if (answer.kind == CalculatorAnswer::Kind::Fault) return {answer.fault, false, {}};
+    return {std::nullopt, answer.isResult(), answer.isResult() ? AnswerText(answer) : std::string()};
 }
 
 std::string Describe(const std::vector<std::u32string>& fields, const Ending& e) {
     std::string s = "fields";
     for (const auto& f : fields) s += " \"" + Printable(f) + "\"";
     if (e.fault) return s + " -> fault " + std::string(FaultKindName(*e.fault));
-    return s + (e.outcome.isResult() ? " -> \"" + e.outcome.text + "\"" : " -> Invalid");
+    return s + (e.result ? " -> \"" + e.text + "\"" : " -> Invalid");
 }
 
 // The frame as the calculators share it: parse and store in field order.
@@ -224,7 +225,6 @@ void Check(std::string_view bytes) {
     const Ending ending = RunOnce(fields);
     const std::string what = Describe(fields, ending);
     FUZZ_CHECK(RunOnce(fields) == ending, what + ": a second run differs");
-    if (!ending.fault && !ending.outcome.isResult()) FUZZ_CHECK(ending.outcome.text.empty(), what);
 
     const Frame frame = FollowFrame(fields, shape);
     if (frame.fault) {
@@ -232,10 +232,10 @@ void Check(std::string_view bytes) {
         return;
     }
     if (!frame.valid) {
-        FUZZ_CHECK(!ending.fault && !ending.outcome.isResult(), what + ": the fields are not valid");
+        FUZZ_CHECK(!ending.fault && !ending.result, what + ": the fields are not valid");
         return;
     }
-    FUZZ_CHECK(ending.fault || ending.outcome.isResult(), what + ": the fields are valid");
+    FUZZ_CHECK(ending.fault || ending.result, what + ": the fields are valid");
     const std::optional<Model> model = ModelOf(frame.values);
     if (ending.fault) {
         const bool allowed = *ending.fault == FaultKind::Overflow ||
@@ -245,7 +245,7 @@ void Check(std::string_view bytes) {
         return;
     }
     if (model) FUZZ_CHECK(!(model->largestStored >= kSurelyOverflows), what + ": a stored value is out of range");
-    CheckResultText(ending.outcome.text, shape, model, what);
+    CheckResultText(ending.text, shape, model, what);
 }
 
 }  // namespace

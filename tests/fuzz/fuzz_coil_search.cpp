@@ -7,8 +7,9 @@
 // narrows each exponent to 2^+-32 around 1, where most searches end well
 // inside their 3000 steps; otherwise the exponents are taken as they come.
 //
-// Checks: both searches end in the same stored turns, bit for bit, or both
-// raise the same fault.
+// Checks: both searches end in the same stored turns, bit for bit, at the
+// same winding length, both saying it was the first trial length or both
+// not, or both raise the same fault.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,12 +34,12 @@ Real6 PositiveValue(ByteReader& in, bool narrow) {
     return Real6::fromBytes(bytes);
 }
 
-Real6 PlainSearch(Real6 inductance, Real6 diameter, Real6 pitch) {
+CalcResult PlainSearch(Real6 inductance, Real6 diameter, Real6 pitch) {
     Real6 length = Real6::store(Extended::fromInt(300));
     Real6 turns;
     for (int step = 0; step <= kMaxSteps; ++step) {
         const Real6 filled = Real6::store(turns.load() * pitch.load());
-        if (filled.load() >= length.load()) return turns;
+        if (filled.load() >= length.load()) return {turns, TurnsSearchEnd{length, step == 1}};
         length = Real6::store(length.load() - kOneTenth);
         turns = CoilTurns(inductance, length, diameter);
     }
@@ -47,7 +48,7 @@ Real6 PlainSearch(Real6 inductance, Real6 diameter, Real6 pitch) {
 
 struct Ending {
     std::optional<FaultKind> fault;
-    Real6 turns;
+    CalcResult found;
     bool operator==(const Ending&) const = default;
 };
 
@@ -62,7 +63,8 @@ Ending EndOf(Search search) {
 
 std::string Describe(const Ending& e) {
     if (e.fault) return "fault " + std::string(FaultKindName(*e.fault));
-    return "turns " + BitsText(e.turns.load());
+    return "turns " + BitsText(e.found.value.load()) + " at " + BitsText(e.found.search->windingLength.load()) +
+           (e.found.search->lowerBound ? " mm, the first trial length" : " mm");
 }
 
 void Check(const std::uint8_t* data, std::size_t size) {

@@ -68,9 +68,7 @@ Extended Canonical(Extended x) {
 }
 
 // |read - x| <= unit + slack, each difference taken in extended precision.
-bool WithinUnit(Extended read, Extended x, Extended unit, Extended slack) {
-    return (read - x).abs() <= unit + slack;
-}
+bool WithinUnit(Extended read, Extended x, Extended unit, Extended slack) { return (read - x).abs() <= unit + slack; }
 
 void CheckFixedForm(Extended x, const std::string& body, int q, const std::string& what) {
     const bool negative = x.signBit();
@@ -129,8 +127,8 @@ void CheckExponentForm(Extended x, const std::string& text, int w, const std::st
     const std::string form = text.substr(text.size() - length);
     FUZZ_CHECK(form[0] == (x.signBit() ? '-' : ' '), what);
     // Blanks in front only to make up the width.
-    FUZZ_CHECK(text.size() == length || (text.size() == static_cast<std::size_t>(w) &&
-                                         text.find_first_not_of(' ') >= text.size() - length),
+    FUZZ_CHECK(text.size() == length ||
+                   (text.size() == static_cast<std::size_t>(w) && text.find_first_not_of(' ') >= text.size() - length),
                what);
     const std::string_view f = form;
     FUZZ_CHECK(AllDigits(f.substr(1, 1)) && f[2] == '.' && AllDigits(f.substr(3, static_cast<std::size_t>(m) - 1)),

@@ -125,7 +125,8 @@ Extended RoundToExtended(unsigned __int128 value) {
     int top = 63;
     while ((significand >> top) == 0) --top;
     const int exponent = shift + top;  // of the leading bit
-    return Extended::fromBits(static_cast<std::uint16_t>(Extended::kExponentBias + exponent), significand << (63 - top));
+    return Extended::fromBits(static_cast<std::uint16_t>(Extended::kExponentBias + exponent),
+                              significand << (63 - top));
 }
 
 void CheckText(std::u32string_view text) {
@@ -167,7 +168,8 @@ void CheckText(std::u32string_view text) {
     const std::u32string blankFirst = U" " + std::u32string(text);
     const Answer shifted = Parse(blankFirst);
     const Answer expectedShifted{std::nullopt, {r.value, r.errorPosition == 0 ? 0 : r.errorPosition + 1}};
-    FUZZ_CHECK(SameAnswer(shifted, expectedShifted), what + "; with a blank in front: " + Describe(blankFirst, shifted));
+    FUZZ_CHECK(SameAnswer(shifted, expectedShifted),
+               what + "; with a blank in front: " + Describe(blankFirst, shifted));
 
     // Everything after the first bad character is never looked at.
     if (r.errorPosition >= 1 && r.errorPosition <= text.size()) {

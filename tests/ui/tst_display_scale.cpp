@@ -189,8 +189,8 @@ void DisplayScaleTest::icon() {
         shown.setDevicePixelRatio(1);
         bool rendered = false;
         for (const char* name : {"16", "16-4bit", "32", "32-4bit", "48", "48-4bit", "32@2x", "48@2x", "48@3x"}) {
-            QImage image = QImage(QStringLiteral(":/icon/%1.png").arg(QLatin1String(name)))
-                               .convertToFormat(QImage::Format_ARGB32);
+            QImage image =
+                QImage(QStringLiteral(":/icon/%1.png").arg(QLatin1String(name))).convertToFormat(QImage::Format_ARGB32);
             image.setDevicePixelRatio(1);
             rendered = rendered || image == shown;
         }

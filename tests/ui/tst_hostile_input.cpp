@@ -50,10 +50,8 @@ private slots:
         };
         // Texts that give a result in each window, field by field.
         const std::pair<QString, QStringList> windows[] = {
-            {"Form2", {"1000", "100"}},
-            {"Form3", {"1000", "253.30296"}},
-            {"Form4", {"1", "1"}},
-            {"Form5", {"10", "10", "0.5", "0.5"}},
+            {"Form2", {"1000", "100"}},     {"Form3", {"1000", "253.30296"}},
+            {"Form4", {"1", "1"}},          {"Form5", {"10", "10", "0.5", "0.5"}},
             {"Form6", {"56", "100", "10"}},
         };
         for (const auto& [window, goodFields] : windows) {

@@ -183,7 +183,8 @@ void MainWindowTest::pictureShownWhole() {
 
     const QImage picture = MainPicture().Designed().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(188, 126));
-    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(QRect({153, 42}, picture.size()));
+    const QImage shown =
+        form.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(QRect({153, 42}, picture.size()));
     QCOMPARE(shown, picture);
 }
 

@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/calculators/calculator_answer.h"
+#include "answer_text/answer_text.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
