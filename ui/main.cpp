@@ -7,8 +7,8 @@
 
 #include "core/arithmetic/arithmetic_environment.h"
 #include "ui/language_option.h"
-#include "ui/program_info.h"
 #include "ui/program.h"
+#include "ui/program_info.h"
 #include "ui/tooltips.h"
 #include "ui/window_look.h"
 #include "ui/window_texts.h"

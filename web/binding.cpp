@@ -48,8 +48,8 @@ static_assert(sizeof(wchar_t) == sizeof(char32_t), "std::wstring must carry UTF-
 
 // What the page shows for one press of a form's button.
 struct PageOutcome {
-    std::string kind;  // "result", "invalid", "fault", or "error" for a call no form makes
-    std::string text;  // the answer's text (AnswerText), or the error
+    std::string kind;         // "result", "invalid", "fault", or "error" for a call no form makes
+    std::string text;         // the answer's text (AnswerText), or the error
     bool lowerBound = false;  // a result that is only a lower bound (the turns search reached its limit)
 };
 

@@ -53,7 +53,8 @@ ShownMenu OpenContextMenu(QWidget* widget, bool trigger) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr) return;
         for (const QAction* action : menu->actions())
-            if (!action->isSeparator()) shown.entries.push_back({action->text(), action->isEnabled(), action->shortcut()});
+            if (!action->isSeparator())
+                shown.entries.push_back({action->text(), action->isEnabled(), action->shortcut()});
         const QList<QAction*> actions = menu->actions();
         if (trigger && !actions.isEmpty() && actions.first()->isEnabled()) actions.first()->trigger();
         menu->close();
@@ -74,10 +75,10 @@ QStringList Shown(const QWidget* window) {
     const QWidget* focus = window->focusWidget();
     QStringList shown{window->windowTitle(), focus ? focus->objectName() : QString()};
     for (const QWidget* child : window->findChildren<QWidget*>()) {
-        shown << child->objectName() << QString::number(child->geometry().x()) + QLatin1Char(',') +
-                                            QString::number(child->geometry().y()) + QLatin1Char(' ') +
-                                            QString::number(child->width()) + QLatin1Char('x') +
-                                            QString::number(child->height());
+        shown << child->objectName()
+              << QString::number(child->geometry().x()) + QLatin1Char(',') + QString::number(child->geometry().y()) +
+                     QLatin1Char(' ') + QString::number(child->width()) + QLatin1Char('x') +
+                     QString::number(child->height());
         if (const auto* edit = qobject_cast<const QLineEdit*>(child)) shown << edit->text();
         if (const auto* button = qobject_cast<const QAbstractButton*>(child)) shown << button->text();
     }
