@@ -13,11 +13,13 @@
 //   lccalc-cli --help | -h
 //
 // Any of them may begin with --lang CODE or --lang=CODE: the results and the
-// messages in that language (languages/*.json) instead of the program's own,
-// Russian. The first words of the batch answers are for scripts and stay as
+// messages in that language (languages/*.json). Without it, the first of the
+// user's languages that has a table (languages/user_language.h), else the
+// program's own, Russian. The first words of the batch answers are for scripts and stay as
 // they are.
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -45,6 +47,7 @@
 #include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
 #include "languages/language_texts.h"
+#include "languages/user_language.h"
 
 namespace {
 
@@ -246,13 +249,20 @@ std::vector<std::string> Arguments(int argc, char** argv) { return {argv + 1, ar
 
 bool IsLanguageOption(std::string_view arg) { return arg == "--lang" || arg.starts_with("--lang="); }
 
+// The first of the user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG,
+// as gettext reads them) that has a table; the program's own without one.
+const Language& UserLanguage() {
+    const std::vector<std::string> names = lccalc::GettextLanguageNames([](const char* v) -> const char* { return std::getenv(v); });
+    const Language* found = lccalc::FirstLanguageWithTable(names);
+    return found != nullptr ? *found : lccalc::DefaultLanguage();
+}
+
 // Takes a leading --lang CODE or --lang=CODE off args: the language it
-// names, the program's own when there is none. nullptr, with the usage
-// error written, when the code names no language or a second --lang
-// follows.
+// names, the user's when there is none. nullptr, with the usage error
+// written, when the code names no language or a second --lang follows.
 const Language* TakeLanguage(std::vector<std::string>& args) {
-    const CliTexts& t = CliTextsOf(lccalc::DefaultLanguage());
-    if (args.empty() || !IsLanguageOption(args[0])) return &lccalc::DefaultLanguage();
+    const CliTexts& t = CliTextsOf(UserLanguage());
+    if (args.empty() || !IsLanguageOption(args[0])) return &UserLanguage();
     std::string code;
     if (args[0] == "--lang") {
         if (args.size() < 2) {

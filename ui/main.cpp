@@ -14,7 +14,7 @@
 int main(int argc, char* argv[]) {
     lccalc::EstablishArithmeticEnvironment();
     // Before anything else reads the arguments, and before the first window.
-    const lccalc::LanguageChoice language = lccalc::TakeLanguageOption(argc, argv);
+    const lccalc::LanguageChoice language = lccalc::TakeLanguageOption(argc, argv, lccalc::DesktopLanguage());
     if (!language.problem.empty()) std::fprintf(stderr, "lccalc: %s\n", language.problem.c_str());
     lccalc::SetWindowLanguage(*language.language);
     if (const QString problem = lccalc::DisplayProblem(argc, argv); !problem.isEmpty()) {
