@@ -84,8 +84,23 @@ int WriteResult(const CliTexts& t, std::string_view text, int status) {
     return std::fflush(stdout) == 0 && written ? status : OutputFailed(t);
 }
 
-std::string UsageText(const CliTexts& t) {
-    std::string text(t.helpHead);
+// The languages there are, one a line, from languages/*.json.
+std::string LanguageLines() {
+    std::string lines;
+    for (const Language& language : lccalc::Languages()) {
+        if (!lines.empty()) lines += '\n';
+        lines += "  ";
+        lines += language.code;
+        lines.append(language.code.size() < 6 ? 6 - language.code.size() : 1, ' ');
+        lines += lccalc::Text(language, "language.name");
+        if (&language == &lccalc::DefaultLanguage()) lines += " (the program's own)";
+    }
+    return lines;
+}
+
+std::string UsageText(const Language& language) {
+    const CliTexts& t = CliTextsOf(language);
+    std::string text = FillText(t.helpHead, {LanguageLines()});
     text += '\n';
     for (const Calculator& c : lccalc::kCalculators) {
         text += "  ";
@@ -100,10 +115,13 @@ std::string UsageText(const CliTexts& t) {
             }
         }
         text += "\n      ";
-        text += c.summary;
+        text += lccalc::cli::CalculatorSummary(language, c);
         text += '\n';
     }
-    text += t.helpBody;
+    // The body's examples in the language's own words.
+    const auto text_of = [&language](std::string_view key) { return lccalc::Text(language, key); };
+    text += FillText(t.helpBody, {text_of("answer.invalid"), text_of("unit.nF"), text_of("unit.µH"),
+                                  FillText(text_of("result.frequency"), {"1565.16404"})});
     text += '\n';
     return text;
 }
@@ -305,7 +323,7 @@ int main(int argc, char** argv) {
     const std::string& first = args[0];
     if (first == "--help" || first == "-h") {
         if (args.size() != 1) return UsageError(t, t.helpTakesNoArguments);
-        return WriteResult(t, UsageText(t), kExitResult);
+        return WriteResult(t, UsageText(*language), kExitResult);
     }
     if (first == "--batch" || first == "--notes") {
         const std::string_view other = first == "--batch" ? "--notes" : "--batch";

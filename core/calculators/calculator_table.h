@@ -51,8 +51,7 @@ struct CalculatorField {
 };
 
 struct Calculator {
-    std::string_view name;
-    std::string_view summary;
+    std::string_view name;  // its one-line summary is the text "cli.summary.<name>" of languages/*.json
     std::span<const CalculatorField> fields;
     Unit result;  // the unit of the number in the result text
     // Runs the calculator on fields.size() texts, in order. May throw
@@ -77,10 +76,9 @@ CalcOutcome RunOnTexts(std::span<const std::u32string> texts) {
 // A table entry; a field list that does not match the function's parameters
 // stops the compilation here.
 template <auto calculator>
-consteval Calculator Describe(std::string_view name, std::string_view summary, std::span<const CalculatorField> fields,
-                              Unit result) {
+consteval Calculator Describe(std::string_view name, std::span<const CalculatorField> fields, Unit result) {
     if (fields.size() != ArityOf(calculator)) throw "a calculator's fields must match its parameters";
-    return {name, summary, fields, result, &RunOnTexts<calculator>};
+    return {name, fields, result, &RunOnTexts<calculator>};
 }
 
 inline constexpr CalculatorField kInductanceFields[] = {{"frequency", Unit::Kilohertz},
@@ -100,17 +98,16 @@ inline constexpr CalculatorField kCoilInductanceFields[] = {
 
 // In the order of the main window's buttons.
 inline constexpr std::array kCalculators = {
-    calculator_table_detail::Describe<InductanceCalc>("inductance", "inductance of an LC circuit, in microhenries",
-                                                      calculator_table_detail::kInductanceFields, Unit::Microhenry),
-    calculator_table_detail::Describe<CapacitanceCalc>("capacitance", "capacitance of an LC circuit, in nanofarads",
-                                                       calculator_table_detail::kCapacitanceFields, Unit::Nanofarad),
-    calculator_table_detail::Describe<FrequencyCalc>("frequency", "resonance frequency of an LC circuit, in kilohertz",
-                                                     calculator_table_detail::kFrequencyFields, Unit::Kilohertz),
-    calculator_table_detail::Describe<CoilTurnsCalc>("coil-turns", "turns of a single-layer coil",
-                                                     calculator_table_detail::kCoilTurnsFields, Unit::Turns),
+    calculator_table_detail::Describe<InductanceCalc>("inductance", calculator_table_detail::kInductanceFields,
+                                                      Unit::Microhenry),
+    calculator_table_detail::Describe<CapacitanceCalc>("capacitance", calculator_table_detail::kCapacitanceFields,
+                                                       Unit::Nanofarad),
+    calculator_table_detail::Describe<FrequencyCalc>("frequency", calculator_table_detail::kFrequencyFields,
+                                                     Unit::Kilohertz),
+    calculator_table_detail::Describe<CoilTurnsCalc>("coil-turns", calculator_table_detail::kCoilTurnsFields,
+                                                     Unit::Turns),
     calculator_table_detail::Describe<CoilInductanceCalc>(
-        "coil-inductance", "inductance of a single-layer coil, in microhenries",
-        calculator_table_detail::kCoilInductanceFields, Unit::Microhenry),
+        "coil-inductance", calculator_table_detail::kCoilInductanceFields, Unit::Microhenry),
 };
 
 // The most fields any calculator takes: room enough for any of them.
