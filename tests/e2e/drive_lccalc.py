@@ -754,17 +754,18 @@ def describe_settings(settings, arguments):
     return " ".join([f"{k}={v}" for k, v in settings.items()] + arguments) or "(nothing set)"
 
 
-def cli_language(cli, settings, arguments):
-    """The language lccalc-cli answers `inductance 1000 100` in, by its result text."""
+def cli_languages(cli, settings, arguments):
+    """The languages whose words lccalc-cli answers `inductance 1000 100` in
+    (more than one where two files have the same result text)."""
     env = {k: v for k, v in os.environ.items() if k not in LOCALE_VARIABLES}
     env.update(settings)
     done = subprocess.run([cli, *arguments, "inductance", "1000", "100"], capture_output=True, text=True, env=env)
     said = done.stdout.rstrip("\n")
     found = [code for code in language_texts.codes()
              if said == language_texts.result_text(code, "inductance", "253.30296")]
-    if done.returncode != 0 or len(found) != 1:
+    if done.returncode != 0 or not found:
         raise Failure(f"lccalc-cli with {describe_settings(settings, arguments)}: {done.returncode} {said!r}")
-    return found[0]
+    return found
 
 
 CLI = None  # lccalc-cli, from --cli
@@ -777,10 +778,12 @@ def scenario_user_language(desk, bus, start):
     cli = CLI
     if cli is None:
         raise Failure("the user-language scenario needs --cli PATH")
-    main_titles = {language_texts.texts(code)["main.title"]: code for code in language_texts.codes()}
+    main_titles = {}
+    for code in language_texts.codes():
+        main_titles.setdefault(language_texts.texts(code)["main.title"], []).append(code)
     for settings, arguments, expected in LANGUAGE_CASES:
         told = describe_settings(settings, arguments)
-        from_cli = cli_language(cli, settings, arguments)
+        from_cli = cli_languages(cli, settings, arguments)
         # The titles as the program gives them, from the accessibility bus:
         # where the machine lacks the locale asked for (ru_RU.UTF-8), Qt
         # writes the X title's Latin-1 form (WM_NAME) from the UTF-8 bytes.
@@ -791,7 +794,7 @@ def scenario_user_language(desk, bus, start):
             if title == "ended":
                 raise Failure(f"the program ended with {told}: {program.last_output()}")
             from_desktop = main_titles[title]
-            use_language(from_desktop)
+            use_language(expected if expected in from_desktop else from_desktop[0])
             main = int(wait_for("the main window's id", lambda: run(
                 "xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid), check=False).split()[:1])[0])
             calc = CALCULATORS[0]
@@ -800,9 +803,10 @@ def scenario_user_language(desk, bus, start):
             bus.window(calc.caption)
             leave_by_exit_button(desk, bus, main)
             expect_clean_exit(program, f"{EXIT_BUTTON} with {told}")
-        print(f"  {told}: lccalc-cli {from_cli}, lccalc {from_desktop} ({title!r}, {calc.caption!r})")
-        if from_cli != expected or from_desktop != expected:
-            raise Failure(f"{told}: lccalc-cli chose {from_cli}, lccalc {from_desktop}; {expected} was due")
+        print(f"  {told}: lccalc-cli {'/'.join(from_cli)}, lccalc {'/'.join(from_desktop)}"
+              f" ({title!r}, {calc.caption!r})")
+        if expected not in from_cli or expected not in from_desktop:
+            raise Failure(f"{told}: lccalc-cli spoke {from_cli}, lccalc {from_desktop}; {expected} was due")
 
 
 SCENARIOS = {
