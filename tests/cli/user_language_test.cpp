@@ -19,6 +19,9 @@ TEST(LanguageOfName, FindsTheTableOfEachWayOfWritingIt) {
     for (const char* name : {"en", "en_US", "en_US.UTF-8", "en_GB.ISO-8859-1@euro", "en-US", "en-Latn-US", "EN_us"})
         EXPECT_EQ(LanguageOfName(name), english) << name;
     EXPECT_EQ(LanguageOfName("ru_RU.UTF-8"), FindLanguage("ru"));
+    // A region without a file of its own takes the language's.
+    for (const char* name : {"de", "de_AT.UTF-8", "de-CH", "de-Latn-DE"})
+        EXPECT_EQ(LanguageOfName(name), FindLanguage("de")) << name;
     for (const char* name : {"", "C", "C.UTF-8", "POSIX", "e", "english", "fr_FR.UTF-8", "xx-EN", "_en", "1en"})
         EXPECT_EQ(LanguageOfName(name), nullptr) << name;
 }

@@ -741,6 +741,8 @@ LANGUAGE_CASES = [
     ({"LANGUAGE": "fr:en", "LANG": "fr_FR.UTF-8"}, [], "en"),
     ({"LC_ALL": "ru_RU.UTF-8", "LANG": "en_US.UTF-8"}, [], "ru"),
     ({"LC_MESSAGES": "en_GB.UTF-8", "LANG": "ru_RU.UTF-8"}, [], "en"),
+    ({"LANG": "de_AT.UTF-8"}, [], "de"),  # a region without a file of its own: the language's
+    ({"LANGUAGE": "fr:de:en", "LANG": "fr_FR.UTF-8"}, [], "de"),
     ({"LANG": "C.UTF-8"}, [], "ru"),
     ({"LANG": "POSIX"}, [], "ru"),
     ({}, [], "ru"),
