@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace lccalc::cli {
 
@@ -83,7 +84,23 @@ consteval bool EveryTextHasWords() {
 }
 static_assert(EveryTextHasWords(), "a \"cli.\" text that lccalc-cli reads is missing from languages/*.json");
 
+constexpr std::string SummaryKey(const Calculator& calculator) {
+    return "cli.summary." + std::string(calculator.name);
+}
+
+consteval bool EveryCalculatorHasASummary() {
+    for (const Language& language : Languages())
+        for (const Calculator& calculator : kCalculators)
+            if (Text(language, SummaryKey(calculator)).empty()) return false;
+    return true;
+}
+static_assert(EveryCalculatorHasASummary(), "a calculator has no \"cli.summary.\" text in languages/en.json");
+
 }  // namespace
+
+std::string_view CalculatorSummary(const Language& language, const Calculator& calculator) {
+    return Text(language, SummaryKey(calculator));
+}
 
 const CliTexts& CliTextsOf(const Language& language) {
     return kTexts[static_cast<std::size_t>(&language - Languages().data())];

@@ -12,13 +12,16 @@
 
 #include <string_view>
 
+#include "core/calculators/calculator_table.h"
 #include "languages/language_texts.h"
 
 namespace lccalc::cli {
 
 struct CliTexts {
-    std::string_view helpHead;  // before the list of calculators
-    std::string_view helpBody;  // after it, up to the end with the notes
+    std::string_view helpHead;  // before the list of calculators; %1 the languages, a line each
+    // After it, up to the end with the notes: %1 the invalid-input text, %2
+    // and %3 the units nF and µH, %4 the result of `frequency 0.47 22`.
+    std::string_view helpBody;
 
     // A usage error: %1 the reason, %2 the calculators' names.
     std::string_view usageError;
@@ -56,5 +59,8 @@ struct CliTexts {
 // The texts of a language of Languages(), gathered once when the program is
 // built.
 const CliTexts& CliTextsOf(const Language& language);
+
+// The calculator's one line in the help ("cli.summary.<name>").
+std::string_view CalculatorSummary(const Language& language, const Calculator& calculator);
 
 }  // namespace lccalc::cli

@@ -16,11 +16,13 @@
 //   lccalc-cli --version       the name, the version and the commit built from
 //
 // Any of them may begin with --lang CODE or --lang=CODE: the results and the
-// messages in that language (languages/*.json) instead of the program's own,
-// Russian. The first words of the batch answers are for scripts and stay as
+// messages in that language (languages/*.json). Without it, the first of the
+// user's languages that has a table (languages/user_language.h), else the
+// program's own, Russian. The first words of the batch answers are for scripts and stay as
 // they are.
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -49,6 +51,7 @@
 #include "core/calculators/calculator_answer.h"
 #include "core/calculators/calculator_table.h"
 #include "languages/language_texts.h"
+#include "languages/user_language.h"
 #include "version/program_version.h"
 
 namespace {
@@ -86,8 +89,23 @@ int WriteResult(const CliTexts& t, std::string_view text, int status) {
     return std::fflush(stdout) == 0 && written ? status : OutputFailed(t);
 }
 
-std::string UsageText(const CliTexts& t) {
-    std::string text(t.helpHead);
+// The languages there are, one a line, from languages/*.json.
+std::string LanguageLines() {
+    std::string lines;
+    for (const Language& language : lccalc::Languages()) {
+        if (!lines.empty()) lines += '\n';
+        lines += "  ";
+        lines += language.code;
+        lines.append(language.code.size() < 6 ? 6 - language.code.size() : 1, ' ');
+        lines += lccalc::Text(language, "language.name");
+        if (&language == &lccalc::DefaultLanguage()) lines += " (the program's own)";
+    }
+    return lines;
+}
+
+std::string UsageText(const Language& language) {
+    const CliTexts& t = CliTextsOf(language);
+    std::string text = FillText(t.helpHead, {LanguageLines()});
     text += '\n';
     for (const Calculator& c : lccalc::kCalculators) {
         text += "  ";
@@ -97,10 +115,13 @@ std::string UsageText(const CliTexts& t) {
             text += lccalc::cli::FieldLabel(field);
         }
         text += "\n      ";
-        text += c.summary;
+        text += lccalc::cli::CalculatorSummary(language, c);
         text += '\n';
     }
-    text += t.helpBody;
+    // The body's examples in the language's own words.
+    const auto text_of = [&language](std::string_view key) { return lccalc::Text(language, key); };
+    text += FillText(t.helpBody, {text_of("answer.invalid"), text_of("unit.nF"), text_of("unit.µH"),
+                                  FillText(text_of("result.frequency"), {"1565.16404"})});
     text += '\n';
     return text;
 }
@@ -245,13 +266,20 @@ std::vector<std::string> Arguments(int argc, char** argv) { return {argv + 1, ar
 
 bool IsLanguageOption(std::string_view arg) { return arg == "--lang" || arg.starts_with("--lang="); }
 
+// The first of the user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG,
+// as gettext reads them) that has a table; the program's own without one.
+const Language& UserLanguage() {
+    const std::vector<std::string> names = lccalc::GettextLanguageNames([](const char* v) -> const char* { return std::getenv(v); });
+    const Language* found = lccalc::FirstLanguageWithTable(names);
+    return found != nullptr ? *found : lccalc::DefaultLanguage();
+}
+
 // Takes a leading --lang CODE or --lang=CODE off args: the language it
-// names, the program's own when there is none. nullptr, with the usage
-// error written, when the code names no language or a second --lang
-// follows.
+// names, the user's when there is none. nullptr, with the usage error
+// written, when the code names no language or a second --lang follows.
 const Language* TakeLanguage(std::vector<std::string>& args) {
-    const CliTexts& t = CliTextsOf(lccalc::DefaultLanguage());
-    if (args.empty() || !IsLanguageOption(args[0])) return &lccalc::DefaultLanguage();
+    const CliTexts& t = CliTextsOf(UserLanguage());
+    if (args.empty() || !IsLanguageOption(args[0])) return &UserLanguage();
     std::string code;
     if (args[0] == "--lang") {
         if (args.size() < 2) {
@@ -294,7 +322,7 @@ int main(int argc, char** argv) {
     const std::string& first = args[0];
     if (first == "--help" || first == "-h") {
         if (args.size() != 1) return UsageError(t, t.helpTakesNoArguments);
-        return WriteResult(t, UsageText(t), kExitResult);
+        return WriteResult(t, UsageText(*language), kExitResult);
     }
     if (first == "--version") {
         if (args.size() != 1) return UsageError(t, t.versionTakesNoArguments);

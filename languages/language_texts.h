@@ -7,8 +7,9 @@
 //   FindLanguage("en")                          -> English; nullptr for "xx"
 //   FillText("%1 takes %2 fields", {"a", "2"})   -> "a takes 2 fields"
 //
-// Every language has every key the default one has, and no other: the build
-// stops otherwise (and tests/data/check_languages.py says which).
+// Every table has every key: a text a file leaves out is English's (the
+// build fills it in, languages.cmake); a key English lacks stops the build
+// (and tests/data/check_languages.py says which).
 #pragma once
 
 #include <algorithm>
@@ -47,7 +48,7 @@ constexpr const Language* FindLanguage(std::string_view code) {
 constexpr const Language& DefaultLanguage() { return Languages()[LanguageIndex(kDefaultLanguageCode)]; }
 
 // The language's text under the key; "" for a key no language has (the
-// build checks that every language has the same keys).
+// build gives every language the same keys).
 constexpr std::string_view Text(const Language& language, std::string_view key) {
     const auto texts = language.texts;
     const auto found = std::lower_bound(texts.begin(), texts.end(), key,
@@ -92,7 +93,7 @@ consteval bool AllLanguagesWellFormed() {
 }
 static_assert(
     AllLanguagesWellFormed(),
-    "every file in languages/ must have exactly the keys of ru.json (tests/data/check_languages.py names them)");
+    "every table must have exactly the keys of en.json (tests/data/check_languages.py names them)");
 
 }  // namespace language_data
 

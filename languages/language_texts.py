@@ -14,6 +14,9 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 LAYOUT = os.path.join(HERE, "..", "ui", "window_layout.json")
 DEFAULT = "ru"
+# Has every text; a text another file leaves out is this one's, as the
+# program's build (languages.cmake) has it.
+FALLBACK = "en"
 # A result text is cut to this many characters, in every language.
 RESULT_LIMIT = 70
 
@@ -24,18 +27,21 @@ def codes():
 
 
 def raw_texts(code):
-    """The language file's "texts" as they stand: a text or a list of lines."""
+    """The language file's "texts" as they stand, a text or a list of lines; without the ones it leaves out."""
     with open(os.path.join(HERE, code + ".json"), encoding="utf-8") as f:
         return json.load(f)["texts"]
 
 
 @functools.lru_cache(maxsize=None)
 def _joined_texts(code):
-    return {key: "\n".join(text) if isinstance(text, list) else text for key, text in raw_texts(code).items()}
+    own = raw_texts(code)
+    whole = {**raw_texts(FALLBACK), **own} if code != FALLBACK else own
+    return {key: "\n".join(text) if isinstance(text, list) else text for key, text in whole.items()}
 
 
 def texts(code=DEFAULT):
-    """Each key's text; a list of lines is joined by newlines, as the program joins it."""
+    """Each key's text, English's where the file leaves it out; a list of
+    lines is joined by newlines, as the program joins it."""
     return dict(_joined_texts(code))
 
 

@@ -11,7 +11,8 @@ build=build/release
 [[ -x $build/cli/lccalc-cli ]] || { echo "package: build the release preset first" >&2; exit 1; }
 
 echo "=== package: desktop entry and metainfo"
-desktop-file-validate packaging/org.lccalc.lccalc.desktop
+# The entry as the build made it from languages/*.json.
+desktop-file-validate $build/packaging/org.lccalc.lccalc.desktop
 appstreamcli validate --no-net packaging/org.lccalc.lccalc.metainfo.xml
 
 scratch=$(mktemp -d)

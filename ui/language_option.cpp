@@ -1,7 +1,14 @@
 #include "ui/language_option.h"
 
 #include <array>
+#include <cstdlib>
 #include <string_view>
+#include <vector>
+
+#include <QLocale>
+#include <QStringList>
+
+#include "languages/user_language.h"
 
 namespace lccalc {
 
@@ -26,22 +33,22 @@ bool TakesQtValue(std::string_view argument) {
     return false;
 }
 
-std::string Problem(std::string_view what) {
+std::string Problem(std::string_view what, const Language& instead) {
     std::string problem(what);
     problem += "; the languages are ";
     problem += LanguageList();
-    problem += "; going on in the program's own, ";
-    problem += kDefaultLanguageCode;
+    problem += "; going on in ";
+    problem += instead.code;
     problem += " (";
-    problem += Text(DefaultLanguage(), "language.name");
+    problem += Text(instead, "language.name");
     problem += ')';
     return problem;
 }
 
 }  // namespace
 
-LanguageChoice TakeLanguageOption(int& argc, char* argv[]) {
-    LanguageChoice choice{&DefaultLanguage(), {}};
+LanguageChoice TakeLanguageOption(int& argc, char* argv[], const Language& users) {
+    LanguageChoice choice{&users, {}};
     if (argc < 1) return choice;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
@@ -62,16 +69,26 @@ LanguageChoice TakeLanguageOption(int& argc, char* argv[]) {
             continue;
         }
         if (code.empty()) {
-            choice = {&DefaultLanguage(), Problem("--lang needs a language's code")};
+            choice = {&users, Problem("--lang needs a language's code", users)};
         } else if (const Language* language = FindLanguage(code)) {
             choice = {language, {}};
         } else {
-            choice = {&DefaultLanguage(), Problem("no language \"" + std::string(code) + "\" for --lang")};
+            choice = {&users, Problem("no language \"" + std::string(code) + "\" for --lang", users)};
         }
     }
     argc = kept;
     argv[argc] = nullptr;
     return choice;
+}
+
+const Language& DesktopLanguage() {
+#ifndef _WIN32
+    if (IsPlainLocale(MessagesLocale([](const char* v) -> const char* { return std::getenv(v); }))) return DefaultLanguage();
+#endif
+    std::vector<std::string> names;
+    for (const QString& name : QLocale::system().uiLanguages()) names.push_back(name.toStdString());
+    const Language* found = FirstLanguageWithTable(names);
+    return found != nullptr ? *found : DefaultLanguage();
 }
 
 }  // namespace lccalc

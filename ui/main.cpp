@@ -16,7 +16,7 @@
 int main(int argc, char* argv[]) {
     lccalc::EstablishArithmeticEnvironment();
     // Before anything else reads the arguments, and before the first window.
-    const lccalc::LanguageChoice language = lccalc::TakeLanguageOption(argc, argv);
+    const lccalc::LanguageChoice language = lccalc::TakeLanguageOption(argc, argv, lccalc::DesktopLanguage());
     if (!language.problem.empty()) std::fprintf(stderr, "lccalc: %s\n", language.problem.c_str());
     // --help and --version answer on standard output and open no window.
     if (const auto request = lccalc::FindInfoRequest(argc, argv); request != lccalc::InfoRequest::None) {

@@ -1,10 +1,10 @@
 // The program's start-up, in the order main() runs it:
 //
 //   1. EstablishArithmeticEnvironment() (core/arithmetic/arithmetic_environment.h);
-//      the language (--lang, ui/language_option.h) is taken out of the
-//      arguments; --help and --version (ui/program_info.h) are answered
-//      here, and the program ends with 0; otherwise the language is given
-//      to the windows (SetWindowLanguage);
+//      the language (--lang, else the user's: ui/language_option.h) is taken
+//      out of the arguments; --help and --version (ui/program_info.h) are
+//      answered here, and the program ends with 0; otherwise the language is
+//      given to the windows (SetWindowLanguage);
 //      DisplayProblem() first makes sure there is a display to open, since
 //      Qt would abort without one;
 //   2. the QApplication, then SetUpApplication(): the application icon, the

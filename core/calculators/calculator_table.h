@@ -30,8 +30,7 @@
 namespace lccalc {
 
 struct Calculator {
-    std::string_view name;
-    std::string_view summary;
+    std::string_view name;  // its one-line summary is the text "cli.summary.<name>" of languages/*.json
     std::span<const CalculatorField> fields;
     Unit result;  // the unit of the result's value
     // Computes on fields.size() stored values, in order, each keeping its
@@ -56,10 +55,9 @@ CalcResult ComputeOnValues(std::span<const Real6> values) {
 // A table entry; a field list that does not match the function's parameters
 // stops the compilation here.
 template <auto calculator>
-consteval Calculator Describe(std::string_view name, std::string_view summary, std::span<const CalculatorField> fields,
-                              Unit result) {
+consteval Calculator Describe(std::string_view name, std::span<const CalculatorField> fields, Unit result) {
     if (fields.size() != ArityOf(calculator)) throw "a calculator's fields must match its parameters";
-    return {name, summary, fields, result, &ComputeOnValues<calculator>};
+    return {name, fields, result, &ComputeOnValues<calculator>};
 }
 
 constexpr FieldRule kPositive = FieldRule::Positive;
@@ -84,17 +82,16 @@ inline constexpr CalculatorField kCoilInductanceFields[] = {{"winding-length", U
 
 // In the order of the main window's buttons.
 inline constexpr std::array kCalculators = {
-    calculator_table_detail::Describe<InductanceCalc>("inductance", "inductance of an LC circuit, in microhenries",
-                                                      calculator_table_detail::kInductanceFields, Unit::Microhenry),
-    calculator_table_detail::Describe<CapacitanceCalc>("capacitance", "capacitance of an LC circuit, in nanofarads",
-                                                       calculator_table_detail::kCapacitanceFields, Unit::Nanofarad),
-    calculator_table_detail::Describe<FrequencyCalc>("frequency", "resonance frequency of an LC circuit, in kilohertz",
-                                                     calculator_table_detail::kFrequencyFields, Unit::Kilohertz),
-    calculator_table_detail::Describe<CoilTurnsCalc>("coil-turns", "turns of a single-layer coil",
-                                                     calculator_table_detail::kCoilTurnsFields, Unit::Turns),
+    calculator_table_detail::Describe<InductanceCalc>("inductance", calculator_table_detail::kInductanceFields,
+                                                      Unit::Microhenry),
+    calculator_table_detail::Describe<CapacitanceCalc>("capacitance", calculator_table_detail::kCapacitanceFields,
+                                                       Unit::Nanofarad),
+    calculator_table_detail::Describe<FrequencyCalc>("frequency", calculator_table_detail::kFrequencyFields,
+                                                     Unit::Kilohertz),
+    calculator_table_detail::Describe<CoilTurnsCalc>("coil-turns", calculator_table_detail::kCoilTurnsFields,
+                                                     Unit::Turns),
     calculator_table_detail::Describe<CoilInductanceCalc>(
-        "coil-inductance", "inductance of a single-layer coil, in microhenries",
-        calculator_table_detail::kCoilInductanceFields, Unit::Microhenry),
+        "coil-inductance", calculator_table_detail::kCoilInductanceFields, Unit::Microhenry),
 };
 
 // The most fields any calculator takes: room enough for any of them.

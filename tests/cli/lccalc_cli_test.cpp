@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "language_list.h"
 #include "run_process.h"
 
 namespace lccalc::test {
@@ -485,7 +486,9 @@ TEST(LccalcCli, HelpTeachesTheTraps) {
 
 // --lang CODE or --lang=CODE before the rest: the English texts, the same
 // digits (those of the Russian cases above), exit codes and streams.
-const std::string kLanguages = "en (English), ru (Русский)";
+// Every file of languages/ by its code and name, in the order of the codes
+// (made by tests/cli/CMakeLists.txt from the files).
+const std::string kLanguages = kLanguageList;
 
 std::string UsageError(const std::string& reason) {
     return "lccalc-cli: " + reason +

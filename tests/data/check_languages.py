@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Checks the language tables against the program's own language, Russian:
-every language has every key Russian has and no other, each text is a
-string or a list of strings, keeps the placeholders (%1, %2...) Russian's
-text has, and is not empty where Russian's is not. Says each fault and exits
-1; exits 0 when all agree.
+"""Checks the language tables against English (en.json), which has every
+text: no language has a key English lacks, each text is a string or a list
+of strings, keeps the placeholders (%1, %2...) English's text has, and is
+not empty where English's is not. A text a file leaves out is English's in
+the program; the check names each one left out. The program's own language,
+Russian, leaves out only the command line's "cli." texts, whose words are
+English in every language until a translator gives them. Says each fault
+and exits 1; exits 0 when all agree.
 
     check_languages.py [FOLDER]    (default: the repository's languages/)
 """
@@ -31,23 +34,29 @@ def well_formed(text):
     return isinstance(text, str) or (isinstance(text, list) and all(isinstance(line, str) for line in text))
 
 
-def check(folder, default="ru"):
+def check(folder, fallback="en", default="ru", left_out=None):
+    """The faults, one line each; `left_out`, a dict, gets each file's texts left out."""
     faults = []
     files = sorted(name for name in os.listdir(folder) if name.endswith(".json"))
     try:
-        reference = load(os.path.join(folder, default + ".json"))
+        reference = load(os.path.join(folder, fallback + ".json"))
     except (OSError, ValueError) as error:
-        return ["%s.json: %s" % (default, error)]
+        return ["%s.json: %s" % (fallback, error)]
     for name in files:
         try:
             texts = load(os.path.join(folder, name))
         except ValueError as error:
             faults.append("%s: %s" % (name, error))
             continue
-        for key in sorted(set(reference) - set(texts)):
-            faults.append("%s: lacks the text \"%s\"" % (name, key))
+        missing = sorted(set(reference) - set(texts))
+        if left_out is not None:
+            left_out[name] = missing
+        if name == default + ".json":
+            for key in missing:
+                if not key.startswith("cli."):
+                    faults.append("%s: lacks the text \"%s\", which the program's own language must give" % (name, key))
         for key in sorted(set(texts) - set(reference)):
-            faults.append("%s: has the text \"%s\", which %s.json lacks" % (name, key, default))
+            faults.append("%s: has the text \"%s\", which %s.json lacks" % (name, key, fallback))
         for key in sorted(set(texts) & set(reference)):
             if not well_formed(texts[key]):
                 faults.append("%s: \"%s\" is neither a text nor a list of lines" % (name, key))
@@ -56,7 +65,7 @@ def check(folder, default="ru"):
             got = sorted(PLACEHOLDER.findall(joined(texts[key])))
             if want != got:
                 faults.append("%s: \"%s\" has the placeholders %s, %s.json's has %s"
-                              % (name, key, " ".join(got) or "none", default, " ".join(want) or "none"))
+                              % (name, key, " ".join(got) or "none", fallback, " ".join(want) or "none"))
             if joined(reference[key]).strip() and not joined(texts[key]).strip():
                 faults.append("%s: \"%s\" is empty" % (name, key))
     return faults
@@ -65,12 +74,15 @@ def check(folder, default="ru"):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "languages")
-    faults = check(folder)
+    left_out = {}
+    faults = check(folder, left_out=left_out)
     for fault in faults:
         print(fault)
     if not faults:
-        print("%d texts in each of: %s" % (len(load(os.path.join(folder, "ru.json"))),
-                                          ", ".join(sorted(n[:-5] for n in os.listdir(folder) if n.endswith(".json")))))
+        total = len(load(os.path.join(folder, "en.json")))
+        for name, keys in sorted(left_out.items()):
+            print("%s: %d of %d texts%s" % (name, total - len(keys), total,
+                                            ", English's for " + " ".join(keys) if keys else ""))
     return 1 if faults else 0
 
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""The language check catches what a translator's slip leaves: a text gone,
-a text too many, a placeholder lost or changed, a text emptied. Each case
-starts from the real tables, changes one thing in a copy, and must be named."""
+"""The language check catches what a translator's slip leaves: a text too
+many, a placeholder lost or changed, a text emptied, a window's text gone
+from Russian; and it names each text a file leaves out, which English then
+gives. Each case starts from the real tables, changes one thing in a copy,
+and must be named."""
 import json
 import os
 import shutil
@@ -36,28 +38,39 @@ class CheckLanguagesTest(unittest.TestCase):
 
     def test_each_slip_is_named(self):
         cases = [
-            ("a text deleted", lambda t: t.pop("window.inductance.button"),
-             'en.json: lacks the text "window.inductance.button"'),
-            ("a text added", lambda t: t.update({"window.inductance.footer": "x"}),
-             'en.json: has the text "window.inductance.footer", which ru.json lacks'),
-            ("a placeholder lost", lambda t: t.update({"result.inductance": "Inductance: µH"}),
-             'en.json: "result.inductance" has the placeholders none, ru.json\'s has %1'),
-            ("a placeholder changed", lambda t: t.update({"result.frequency": "Frequency: %2 kHz"}),
-             'en.json: "result.frequency" has the placeholders %2, ru.json\'s has %1'),
-            ("a text emptied", lambda t: t.update({"main.button.exit": " "}), 'en.json: "main.button.exit" is empty'),
-            ("a text of another kind", lambda t: t.update({"box.ok": 1}),
-             'en.json: "box.ok" is neither a text nor a list of lines'),
+            ("a text added", "zz", lambda t: t.update({"window.inductance.footer": "x"}),
+             'zz.json: has the text "window.inductance.footer", which en.json lacks'),
+            ("a placeholder lost", "zz", lambda t: t.update({"result.inductance": "Inductance: µH"}),
+             'zz.json: "result.inductance" has the placeholders none, en.json\'s has %1'),
+            ("a placeholder changed", "ru", lambda t: t.update({"result.frequency": "Частота: %2 кГц"}),
+             'ru.json: "result.frequency" has the placeholders %2, en.json\'s has %1'),
+            ("a text emptied", "zz", lambda t: t.update({"main.button.exit": " "}),
+             'zz.json: "main.button.exit" is empty'),
+            ("a text of another kind", "zz", lambda t: t.update({"box.ok": 1}),
+             'zz.json: "box.ok" is neither a text nor a list of lines'),
+            ("a window's text gone from Russian", "ru", lambda t: t.pop("window.inductance.button"),
+             'ru.json: lacks the text "window.inductance.button", which the program\'s own language must give'),
+            ("a text added to English alone", "en", lambda t: t.update({"window.inductance.footer": "x"}),
+             'ru.json: lacks the text "window.inductance.footer", which the program\'s own language must give'),
         ]
-        for name, change, fault in cases:
+        for name, code, change, fault in cases:
             with self.subTest(name):
                 self.setUp()
-                self.edit("en", change)
+                self.third_language()
+                self.edit(code, change)
                 self.assertIn(fault, check_languages.check(self.folder))
 
-    def test_a_third_language_is_checked_too(self):
-        shutil.copy(os.path.join(self.folder, "en.json"), os.path.join(self.folder, "de.json"))
-        self.edit("de", lambda t: t.pop("answer.invalid"))
-        self.assertEqual(check_languages.check(self.folder), ['de.json: lacks the text "answer.invalid"'])
+    def third_language(self):
+        shutil.copy(os.path.join(self.folder, "en.json"), os.path.join(self.folder, "zz.json"))
+
+    def test_texts_left_out_are_named_not_faults(self):
+        self.third_language()
+        self.edit("zz", lambda t: [t.pop(key) for key in ("answer.invalid", "cli.batch.noTab")])
+        left_out = {}
+        self.assertEqual(check_languages.check(self.folder, left_out=left_out), [])
+        self.assertEqual(left_out["zz.json"], ["answer.invalid", "cli.batch.noTab"])
+        self.assertEqual(left_out["en.json"], [])
+        self.assertTrue(left_out["ru.json"] and all(key.startswith("cli.") for key in left_out["ru.json"]))
 
 
 if __name__ == "__main__":

@@ -280,7 +280,12 @@ class Program:
         # The controls are found on the accessibility bus, which the
         # program serves once a screen reader is running, or when told.
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        env.update(extra_env or {})
+        # A value of None takes the variable out of the program's environment.
+        for name, value in (extra_env or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.output = output
         self.start_timeout = start_timeout  # how long its main window may take to show
         if output is None:
@@ -817,12 +822,93 @@ def scenario_modal_box(desk, bus, start):
         expect_clean_exit(program, "Выход after the invalid-input box was dismissed")
 
 
+# The user's language settings and the language both programs must then
+# choose: the first of the user's languages that has a table, else Russian;
+# --lang before all. LANGUAGE counts only where the messages locale names a
+# language, as gettext reads it.
+LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+LANGUAGE_CASES = [
+    ({"LANG": "en_US.UTF-8"}, [], "en"),
+    ({"LANGUAGE": "fr:en", "LANG": "fr_FR.UTF-8"}, [], "en"),
+    ({"LC_ALL": "ru_RU.UTF-8", "LANG": "en_US.UTF-8"}, [], "ru"),
+    ({"LC_MESSAGES": "en_GB.UTF-8", "LANG": "ru_RU.UTF-8"}, [], "en"),
+    ({"LANG": "de_AT.UTF-8"}, [], "de"),  # a region without a file of its own: the language's
+    ({"LANGUAGE": "fr:de:en", "LANG": "fr_FR.UTF-8"}, [], "de"),
+    ({"LANG": "C.UTF-8"}, [], "ru"),
+    ({"LANG": "POSIX"}, [], "ru"),
+    ({}, [], "ru"),
+    ({"LANG": "fr_FR.UTF-8"}, [], "ru"),
+    ({"LANGUAGE": "en", "LANG": "C.UTF-8"}, [], "ru"),
+    ({"LANG": "en_US.UTF-8"}, ["--lang", "ru"], "ru"),
+]
+
+
+def describe_settings(settings, arguments):
+    return " ".join([f"{k}={v}" for k, v in settings.items()] + arguments) or "(nothing set)"
+
+
+def cli_languages(cli, settings, arguments):
+    """The languages whose words lccalc-cli answers `inductance 1000 100` in
+    (more than one where two files have the same result text)."""
+    env = {k: v for k, v in os.environ.items() if k not in LOCALE_VARIABLES}
+    env.update(settings)
+    done = subprocess.run([cli, *arguments, "inductance", "1000", "100"], capture_output=True, text=True, env=env)
+    said = done.stdout.rstrip("\n")
+    found = [code for code in language_texts.codes()
+             if said == language_texts.result_text(code, "inductance", "253.30296")]
+    if done.returncode != 0 or not found:
+        raise Failure(f"lccalc-cli with {describe_settings(settings, arguments)}: {done.returncode} {said!r}")
+    return found
+
+
+CLI = None  # lccalc-cli, from --cli
+
+
+def scenario_user_language(desk, bus, start):
+    """lccalc and lccalc-cli choose the same language on each of
+    LANGUAGE_CASES: lccalc-cli by its result's words, lccalc by the titles
+    of its main window and of a calculation window."""
+    cli = CLI
+    if cli is None:
+        raise Failure("the user-language scenario needs --cli PATH")
+    main_titles = {}
+    for code in language_texts.codes():
+        main_titles.setdefault(language_texts.texts(code)["main.title"], []).append(code)
+    for settings, arguments, expected in LANGUAGE_CASES:
+        told = describe_settings(settings, arguments)
+        from_cli = cli_languages(cli, settings, arguments)
+        # The titles as the program gives them, from the accessibility bus:
+        # where the machine lacks the locale asked for (ru_RU.UTF-8), Qt
+        # writes the X title's Latin-1 form (WM_NAME) from the UTF-8 bytes.
+        with start({**dict.fromkeys(LOCALE_VARIABLES), **settings}, arguments) as program:
+            title = wait_for(f"a main window with {told}",
+                             lambda: next((t for t in main_titles if bus._top_level(t) is not None), None)
+                             or (not program.running() and "ended"))
+            if title == "ended":
+                raise Failure(f"the program ended with {told}: {program.last_output()}")
+            from_desktop = main_titles[title]
+            use_language(expected if expected in from_desktop else from_desktop[0])
+            main = int(wait_for("the main window's id", lambda: run(
+                "xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid), check=False).split()[:1])[0])
+            calc = CALCULATORS[0]
+            desk.activate(main)
+            click_control(desk, bus, main, MAIN_CAPTION, BUTTON, calc.speed_button, calc.hint)
+            bus.window(calc.caption)
+            leave_by_exit_button(desk, bus, main)
+            expect_clean_exit(program, f"{EXIT_BUTTON} with {told}")
+        print(f"  {told}: lccalc-cli {'/'.join(from_cli)}, lccalc {'/'.join(from_desktop)}"
+              f" ({title!r}, {calc.caption!r})")
+        if expected not in from_cli or expected not in from_desktop:
+            raise Failure(f"{told}: lccalc-cli spoke {from_cli}, lccalc {from_desktop}; {expected} was due")
+
+
 SCENARIOS = {
     "start": scenario_start,
     "calculators": scenario_calculators,
     **{name: (lambda desk, bus, start, way=way: scenario_exit(desk, bus, start, *way)) for name, way in EXITS.items()},
     "modal-box": scenario_modal_box,
     "copy": scenario_copy,
+    "user-language": scenario_user_language,
 }
 
 
@@ -845,6 +931,7 @@ def main():
     parser.add_argument("--lang", choices=language_texts.codes(), metavar="CODE",
                         help="start the program with --lang CODE and expect its texts in that language"
                              " (without it: as a user starts it, in Russian)")
+    parser.add_argument("--cli", metavar="PATH", help="lccalc-cli, for the user-language scenario")
     parser.add_argument("scenario", choices=SCENARIOS)
     parser.add_argument("program", nargs=argparse.REMAINDER, help="the program and its arguments")
     options = parser.parse_args()
@@ -853,12 +940,14 @@ def main():
     if options.lang:
         use_language(options.lang)
         options.program += ["--lang", options.lang]
+    global CLI
+    CLI = options.cli
     desk = desktop("wayland" if options.wayland else "x11")
     where = os.environ.get("WAYLAND_DISPLAY") if options.wayland else os.environ.get("DISPLAY")
     print(f"{options.scenario}: {' '.join(options.program)} on {desk.name} {where}")
 
-    def start(extra_env=None):
-        return Program(options.program, extra_env, options.output, options.start_timeout)
+    def start(extra_env=None, arguments=()):
+        return Program(options.program + list(arguments), extra_env, options.output, options.start_timeout)
 
     try:
         with Accessibility() as bus:

@@ -26,7 +26,6 @@ namespace {
 // The bevel of a speed button, inside which its glyph and caption stand.
 constexpr int kSpeedButtonBevelPx = 2;
 
-QString CodeOf(const Language& language) { return QtText(language.code); }
 
 // A worked example for each calculation window: texts that give a result.
 QStringList ExampleFor(const QString& window) {
@@ -114,13 +113,7 @@ void LanguageFitTest::initTestCase() {
     qInfo("device pixel ratio %g", qApp->devicePixelRatio());
 }
 
-void LanguageFitTest::calculationWindow_data() {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("window");
-    for (const Language& language : Languages())
-        for (const QString& window : WindowNames())
-            QTest::addRow("%s.%s", language.code.data(), qPrintable(window)) << CodeOf(language) << window;
-}
+void LanguageFitTest::calculationWindow_data() { AddLanguageAndWindowRows(); }
 
 // Each label and the button as built, then the button again with the
 // worked example's result on it.
@@ -159,7 +152,8 @@ void LanguageFitTest::calculationWindow() {
 
 void LanguageFitTest::mainWindow_data() {
     QTest::addColumn<QString>("language");
-    for (const Language& language : Languages()) QTest::addRow("%s", language.code.data()) << CodeOf(language);
+    for (const Language* language : LanguagesUnderTest())
+        QTest::addRow("%s", language->code.data()) << CodeOf(*language);
 }
 
 // The speed buttons' glyphs and captions stay inside their bevels, and the

@@ -16,6 +16,7 @@ private slots:
     void choice_data();
     void choice();
     void problemNamesTheLanguages();
+    void usersLanguageUnlessAsked();
 };
 
 void LanguageOptionTest::choice_data() {
@@ -84,7 +85,25 @@ void LanguageOptionTest::problemNamesTheLanguages() {
     QVERIFY2(problem.contains(QLatin1String("\"xx\"")), qPrintable(problem));
     QVERIFY2(problem.contains(QLatin1String("en (English)")), qPrintable(problem));
     QVERIFY2(problem.contains(QStringLiteral("ru (Русский)")), qPrintable(problem));
-    QVERIFY2(problem.endsWith(QStringLiteral("going on in the program's own, ru (Русский)")), qPrintable(problem));
+    QVERIFY2(problem.endsWith(QStringLiteral("going on in ru (Русский)")), qPrintable(problem));
+}
+
+// The user's language stands where no --lang or an unknown one is given;
+// --lang ru still gives Russian on an English desktop.
+void LanguageOptionTest::usersLanguageUnlessAsked() {
+    const Language& english = *FindLanguage("en");
+    const auto chosen = [&english](std::vector<QByteArray> storage) {
+        storage.insert(storage.begin(), QByteArrayLiteral("lccalc"));
+        std::vector<char*> argv;
+        for (QByteArray& argument : storage) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int argc = int(storage.size());
+        const LanguageChoice choice = TakeLanguageOption(argc, argv.data(), english);
+        return std::string(choice.language->code) + (choice.problem.empty() ? "" : " with a problem");
+    };
+    QCOMPARE(chosen({}), std::string("en"));
+    QCOMPARE(chosen({"--lang", "ru"}), std::string("ru"));
+    QCOMPARE(chosen({"--lang=xx"}), std::string("en with a problem"));
 }
 
 QTEST_GUILESS_MAIN(LanguageOptionTest)

@@ -36,6 +36,30 @@ inline std::unique_ptr<CalcWindow> MakeWindow(const QString& name) {
     qFatal("no window named %s", qPrintable(name));
 }
 
+// The languages a test runs for: the one LCCALC_TEST_LANGUAGE names (CTest
+// runs such a test once for each file in languages/), else every one.
+inline std::vector<const Language*> LanguagesUnderTest() {
+    const QByteArray asked = qgetenv("LCCALC_TEST_LANGUAGE");
+    std::vector<const Language*> languages;
+    for (const Language& language : Languages())
+        if (asked.isEmpty() || asked.toStdString() == language.code) languages.push_back(&language);
+    if (languages.empty()) qFatal("LCCALC_TEST_LANGUAGE=%s: no such file in languages/", asked.constData());
+    return languages;
+}
+
+inline QString CodeOf(const Language& language) { return QtText(language.code); }
+
+inline QStringList WindowNames();
+
+// A test's data: a row for each language under test and window, "en.Form2".
+inline void AddLanguageAndWindowRows() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const Language* language : LanguagesUnderTest())
+        for (const QString& window : WindowNames())
+            QTest::addRow("%s.%s", language->code.data(), qPrintable(window)) << CodeOf(*language) << window;
+}
+
 inline QStringList WindowNames() {
     return {QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4"), QStringLiteral("Form5"),
             QStringLiteral("Form6")};

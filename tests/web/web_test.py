@@ -653,7 +653,7 @@ class LanguageTest(PageTest):
                 self.assertEqual(self.shown("form3"), ("", TEXTS[code]["answer.invalid"]))
                 self.assertEqual(self.shown("form4"), ("", FAULT_CASES[2][2]))
                 self.assertEqual(self.driver.execute_script(fields_js), fields)
-                if code == "en":
+                if not any(CYRILLIC.search(text) for text in TEXTS[code].values()):
                     # No Russian word is left but the switch's own "Русский".
                     left = [text for text in self.driver.execute_script(PAGE_TEXTS_JS)
                             if CYRILLIC.search(text[2]) and text[0] != "ru"]
