@@ -84,9 +84,7 @@ consteval bool EveryTextHasWords() {
 }
 static_assert(EveryTextHasWords(), "a \"cli.\" text that lccalc-cli reads is missing from languages/*.json");
 
-constexpr std::string SummaryKey(const Calculator& calculator) {
-    return "cli.summary." + std::string(calculator.name);
-}
+constexpr std::string SummaryKey(const Calculator& calculator) { return "cli.summary." + std::string(calculator.name); }
 
 consteval bool EveryCalculatorHasASummary() {
     for (const Language& language : Languages())

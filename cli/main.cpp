@@ -22,8 +22,8 @@
 // they are.
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -269,7 +269,8 @@ bool IsLanguageOption(std::string_view arg) { return arg == "--lang" || arg.star
 // The first of the user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG,
 // as gettext reads them) that has a table; the program's own without one.
 const Language& UserLanguage() {
-    const std::vector<std::string> names = lccalc::GettextLanguageNames([](const char* v) -> const char* { return std::getenv(v); });
+    const std::vector<std::string> names =
+        lccalc::GettextLanguageNames([](const char* v) -> const char* { return std::getenv(v); });
     const Language* found = lccalc::FirstLanguageWithTable(names);
     return found != nullptr ? *found : lccalc::DefaultLanguage();
 }

@@ -91,9 +91,8 @@ consteval bool AllLanguagesWellFormed() {
     }
     return true;
 }
-static_assert(
-    AllLanguagesWellFormed(),
-    "every table must have exactly the keys of en.json (tests/data/check_languages.py names them)");
+static_assert(AllLanguagesWellFormed(),
+              "every table must have exactly the keys of en.json (tests/data/check_languages.py names them)");
 
 }  // namespace language_data
 

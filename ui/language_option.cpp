@@ -83,7 +83,8 @@ LanguageChoice TakeLanguageOption(int& argc, char* argv[], const Language& users
 
 const Language& DesktopLanguage() {
 #ifndef _WIN32
-    if (IsPlainLocale(MessagesLocale([](const char* v) -> const char* { return std::getenv(v); }))) return DefaultLanguage();
+    if (IsPlainLocale(MessagesLocale([](const char* v) -> const char* { return std::getenv(v); })))
+        return DefaultLanguage();
 #endif
     std::vector<std::string> names;
     for (const QString& name : QLocale::system().uiLanguages()) names.push_back(name.toStdString());

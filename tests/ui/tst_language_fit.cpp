@@ -26,7 +26,6 @@ namespace {
 // The bevel of a speed button, inside which its glyph and caption stand.
 constexpr int kSpeedButtonBevelPx = 2;
 
-
 // A worked example for each calculation window: texts that give a result.
 QStringList ExampleFor(const QString& window) {
     if (window == QLatin1String("Form2")) return {"1000", "100"};
