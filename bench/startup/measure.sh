@@ -44,7 +44,7 @@ lccalc=$build/ui/lccalc
 minimal=$build/bench/startup/minimal_qt
 if ((${#wine[@]})); then
   lccalc=$build/lccalc.exe
-  minimal=$build/bench/startup/minimal_qt.exe
+  minimal=$build/minimal_qt.exe  # Qt puts a Windows build's programs at the top
 fi
 for program in "$lccalc" "$minimal"; do
   [[ -x $program ]] || { echo "measure: no $program (build the lccalc and minimal_qt targets)" >&2; exit 1; }
@@ -70,7 +70,7 @@ run_once() {
   LCCALC_REPORT_SHOWN=1 "${wine[@]}" "$@" 2>"$log" &
   pid=$!
   for _ in $(seq 200); do grep -q ': shown ' "$log" && break; sleep 0.025; done
-  shown_ns=$(awk '/: shown / {print $3; exit}' "$log")
+  shown_ns=$(awk '/: shown / {sub(/\r$/, "", $3); print $3; exit}' "$log")  # a Windows line ends in CR LF
   sleep 1
   rss=$(awk -v field="$memory:" '$1 == field {print $2}' "/proc/$pid/status")
   kill "$pid"
