@@ -137,6 +137,8 @@ wine_server_done
 step "install an older MSI, then this one over it"
 new_prefix "$work/prefix"
 program_files=$WINEPREFIX/drive_c/Program\ Files/lccalc
+# The older version's lccalc.exe is another file (lccalc-cli.exe under that
+# name), so that the upgrade must replace it to pass the comparison below.
 older=$work/lccalc-0.0.1.msi
 (cd "$build/packaging/windows/stage" &&
   wixl -a x64 -D Version=0.0.1 -D Gui=lccalc/lccalc-cli.exe -D Cli=lccalc/lccalc-cli.exe \
