@@ -53,8 +53,9 @@ class Png:
     """A palette PNG (size, bit depth, palette, alpha per entry, indices) or
     an 8-bit RGBA one (palette None, each pixel an (r, g, b, a) tuple)."""
 
-    def __init__(self, path):
-        data = open(path, 'rb').read()
+    def __init__(self, path, data=None):
+        if data is None:
+            data = open(path, 'rb').read()
         if data[:8] != b'\x89PNG\r\n\x1a\n':
             raise ValueError('not a PNG file')
         pos, idat, self.alpha, self.palette = 8, b'', None, None
@@ -304,6 +305,41 @@ def check_ico(root, pngs):
             fault('%s: the %dx%d %d-bit image differs from %s' % (name, w, h, bits, png_name))
 
 
+# The Windows program's icon: RGBA PNG entries, 16 to 256 px.
+WINDOWS_ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 96, 128, 256)
+
+
+def check_windows_ico(root, pngs):
+    name = 'icon/lccalc-windows.ico'
+    try:
+        data = open(os.path.join(root, name), 'rb').read()
+        reserved, kind, count = struct.unpack('<HHH', data[:6])
+        if reserved != 0 or kind != 1:
+            raise ValueError('not an icon file')
+        entries = {}
+        for n in range(count):
+            w, h, _, _, _, bits, size, offset = struct.unpack('<BBBBHHII', data[6 + 16 * n:22 + 16 * n])
+            entries[w or 256] = (h or 256, bits, Png(name, data[offset:offset + size]))
+    except (OSError, ValueError, struct.error, zlib.error) as e:
+        fault('%s: cannot be read: %s' % (name, e))
+        return
+    if sorted(entries) != list(WINDOWS_ICON_SIZES):
+        fault('%s: holds the sizes %s, not %s' % (name, sorted(entries), list(WINDOWS_ICON_SIZES)))
+    for size, (height, bits, png) in sorted(entries.items()):
+        if (png.width, png.height, height, bits, png.channels) != (size, size, size, 32, 4):
+            fault('%s: the %d px entry is not a %d x %d RGBA image' % (name, size, size, size))
+            continue
+        designed = pngs.get('icon/lccalc-%d.png' % size)
+        if designed is None:
+            continue
+        # The designed sizes are the designed images, pixel for pixel.
+        expect = [[designed.palette[i] + (255,) if designed.opaque(i) else None for i in row]
+                  for row in designed.rows]
+        got = [[p if p[3] else None for p in row] for row in png.rows]
+        if got != expect:
+            fault('%s: the %d px entry differs from icon/lccalc-%d.png' % (name, size, size))
+
+
 def check_qrc(root):
     name = 'assets.qrc'
     try:
@@ -344,6 +380,7 @@ def main():
     for name, size in HICOLOR.items():
         check_hicolor(root, name, size)
     check_ico(root, pngs)
+    check_windows_ico(root, pngs)
     check_qrc(root)
     for f in faults:
         print('FAULT:', f)

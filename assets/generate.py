@@ -30,6 +30,10 @@ Outputs:
   * icon/hicolor/lccalc-{22,24,64,128,256}.png
                                       the desktop's other sizes: true colour
                                       with a smooth alpha channel;
+  * icon/lccalc-windows.ico           the Windows program's icon, every size
+                                      Windows asks for from 16 to 256 px as
+                                      RGBA PNG entries: 16, 32 and 48 are the
+                                      designed images, the others rendered;
   * glyphs/{inductor,capacitor,circuit}.png      4-bit palette, opaque;
   * glyphs/{inductor,capacitor,circuit}@{2,3}x.png  the same, black on yellow;
   * picture.png, picture@{2,3}x.png   8-bit palette, opaque.
@@ -371,6 +375,46 @@ def make_icon():
         print('wrote', os.path.relpath(path, HERE))
 
 
+# The sizes Windows picks an icon image from, 100 % to 200 % and beyond:
+# 16 and 32 (small and large icons), 20, 24, 40, 48, 64 and 96 (their scaled
+# forms and the Explorer's views), 128 and 256 (its large views).
+WINDOWS_ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 96, 128, 256)
+
+
+def png_bytes(rgba):
+    out = io.BytesIO()
+    Image.fromarray(rgba, 'RGBA').save(out, 'PNG', optimize=True)
+    return out.getvalue()
+
+
+def write_png_ico(path, images):
+    """images: {size: RGBA array}; every entry a PNG (Windows Vista and later)."""
+    sizes = sorted(images)
+    blobs = [png_bytes(images[size]) for size in sizes]
+    out = bytearray(struct.pack('<HHH', 0, 1, len(sizes)))
+    offset = 6 + 16 * len(sizes)
+    for size, blob in zip(sizes, blobs):
+        out += struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, 1, 32, len(blob), offset)
+        offset += len(blob)
+    for blob in blobs:
+        out += blob
+    with open(path, 'wb') as f:
+        f.write(out)
+    print('wrote', os.path.relpath(path, HERE))
+
+
+def make_windows_icon():
+    svg = os.path.join(HERE, 'icon', 'lccalc.svg')
+    images = {}
+    for size in WINDOWS_ICON_SIZES:
+        designed = os.path.join(HERE, 'icon', 'lccalc-%d.png' % size)
+        if os.path.exists(designed):
+            images[size] = np.array(Image.open(designed).convert('RGBA'))
+        else:
+            images[size] = render_svg(svg, size, size, max(1.0, 48.0 / size))
+    write_png_ico(os.path.join(HERE, 'icon', 'lccalc-windows.ico'), images)
+
+
 def make_glyphs():
     for name, text in GLYPHS.items():
         rows = parse_art(text, GLYPH_COLOURS)
@@ -414,6 +458,7 @@ def make_picture():
 
 if __name__ == '__main__':
     make_icon()
+    make_windows_icon()
     make_glyphs()
     if os.path.exists(os.path.join(HERE, 'picture', 'picture.svg')):
         make_picture()

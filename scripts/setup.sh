@@ -8,6 +8,10 @@
 #
 #   SET       run    what building and starting the program needs
 #             test   that, and what the quick tests need (scripts/test.sh)
+#             windows  that, and the Windows build with its MSI and tests
+#                    under Wine (Qt for Windows itself is built from
+#                    Debian's source by scripts/build-qt-windows.sh, which
+#                    `cmake --workflow --preset windows` runs)
 #             full   everything scripts/test.sh --full needs
 #             assets what redrawing the images needs (assets/generate.py), alone
 #   --check   only name what is missing (exit 1 if anything is)

@@ -11,7 +11,8 @@
 #                            exact model (tests/data/compare_with_model.py)
 #                            and its planted faults, the fuzz stage (about a
 #                            minute a target), the cross builds, the web
-#                            page in headless Chromium, the package, and
+#                            page in headless Chromium, the Windows build
+#                            under Wine (scripts/windows-test.sh), the package, and
 #                            the README's two commands in a fresh Debian 13
 #                            root (scripts/debian-root-test.sh)
 #
@@ -137,6 +138,10 @@ stage fuzz scripts/fuzz.sh --ci
 stage cross scripts/cross-test.sh
 [[ -z ${LCCALC_CROSS_SKIP:-} ]] || skip_stage "cross targets $LCCALC_CROSS_SKIP" "LCCALC_CROSS_SKIP"
 [[ -z ${LCCALC_CROSS_TARGETS:-} ]] || skip_stage "cross targets other than $LCCALC_CROSS_TARGETS" "LCCALC_CROSS_TARGETS"
+
+# lccalc for Windows: Qt for Windows from Debian's source (once; cached
+# outside the clone), both programs, the MSI and the zip, tested under Wine.
+stage windows env LCCALC_JOBS="$jobs" scripts/windows-test.sh
 
 # The web page in headless Chromium.
 stage web scripts/web-test.sh

@@ -26,6 +26,8 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+// The display check is that of X11 and Wayland: Windows always has a display.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 // Qt reads its options with one dash or two: -display or --display.
 bool IsQtOption(const char* argument, const char* option) {
     if (std::strncmp(argument, "--", 2) == 0) ++argument;
@@ -46,6 +48,7 @@ const char* XDisplayName(int argc, char* argv[]) {
         if (IsQtOption(argv[i], "-display")) name = argv[++i];
     return name;
 }
+#endif
 
 }  // namespace
 

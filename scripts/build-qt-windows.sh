@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Builds a static Qt for Windows (x86_64-w64-mingw32) from Debian's own
+# qtbase source, of the same version as the host's Qt tools, into a cache
+# outside the clone. Prints the folder of the built Qt as its last line.
+#
+#   scripts/build-qt-windows.sh [--print-prefix]
+#
+#   --print-prefix   only print where the Qt of the current key lives (built
+#                    or not); build nothing
+#
+# The cache is ${XDG_CACHE_HOME:-$HOME/.cache}/lccalc/qt-windows-<key>, the
+# key being the Qt version and a hash of the configure options (this
+# script's own QT_OPTIONS below): another Qt version or other options make
+# another folder, and an existing one is used as it is. Only Widgets, Gui,
+# Core and Test are built, without network, SQL, D-Bus, printing, OpenGL or
+# Vulkan. Needs the windows set of scripts/debian-packages.txt. Runs as any
+# user: apt reads the source's index into the cache, not into /etc/apt.
+#
+# Environment:
+#   LCCALC_JOBS   parallel jobs of the Qt build (default: nproc)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The host's Qt tools (moc, rcc, uic) build the target's code, so the
+# source must be the host's qtbase version exactly (Debian 12: 6.4.2,
+# Debian 13: 6.8).
+qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null) ||
+  { echo "build-qt-windows: qt6-base-dev is not installed (scripts/setup.sh windows)" >&2; exit 1; }
+qt_version=${qt_source_version#*:}
+qt_version=${qt_version%%[+~-]*}
+
+# Trap notes for the options:
+#   tabletevent off: Debian's +dfsg source lacks src/3rdparty/wintab.
+#   INPUT_opengl=no beside FEATURE_opengl=OFF: the feature alone leaves
+#     Qt's dynamic OpenGL (opengl32 loaded at run time) on.
+#   direct2d stays at its default: off, 6.4.2 builds but the program's link
+#     misses QWindowsDirectWriteFontDatabase.
+QT_OPTIONS=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=OFF
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_sql=OFF
+  -DFEATURE_xml=OFF
+  -DFEATURE_dbus=OFF
+  -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_opengl=OFF
+  -DINPUT_opengl=no
+  -DFEATURE_vulkan=OFF
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_testlib=ON
+)
+key=$qt_version-$(printf '%s\n' "${QT_OPTIONS[@]}" | sha256sum | cut -c1-12)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/lccalc
+prefix=$cache/qt-windows-$key
+
+if [[ ${1:-} == --print-prefix ]]; then echo "$prefix"; exit 0; fi
+if [[ -f $prefix/.complete ]]; then
+  echo "build-qt-windows: Qt $qt_version for Windows is built ($prefix)"
+  echo "$prefix"
+  exit 0
+fi
+
+work=$cache/qt-windows-work-$key
+rm -rf "$work"
+mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/src"
+
+# Debian ships no Qt for MinGW, only Qt's source. apt-get source needs a
+# deb-src entry, which a default install lacks; this one is apt's own
+# description of the host's Debian archive and release, kept in a private
+# apt state under the cache so that /etc/apt stays as it is and no root is
+# needed. Its index is checked against Debian's archive key, and
+# dpkg-source checks the source's hashes against it.
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+cat >"$work/apt/deb-src.sources" <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $codename $codename-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $codename-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+apt_private=(
+  -o Dir::Etc::SourceList=/dev/null
+  -o Dir::Etc::SourceParts=/dev/null
+  -o "Dir::Etc::sourcelist=$work/apt/deb-src.sources"
+  -o "Dir::State::Lists=$work/apt/lists"
+  -o "Dir::Cache=$work/apt"
+  -o "Dir::Cache::archives=$work/apt/archives"
+  -o Debug::NoLocking=1
+)
+began=$(date +%s)
+echo "build-qt-windows: fetching Debian's qtbase source $qt_source_version"
+apt-get "${apt_private[@]}" -q update >"$work/apt.log" 2>&1 ||
+  { tail -20 "$work/apt.log" >&2; exit 1; }
+(cd "$work/src" && apt-get "${apt_private[@]}" -q source "qt6-base=$qt_source_version" >>"$work/apt.log" 2>&1) ||
+  { tail -20 "$work/apt.log" >&2; exit 1; }
+source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+[[ -f $source_dir/CMakeLists.txt ]] || { echo "build-qt-windows: no qtbase source in $work/src" >&2; exit 1; }
+
+echo "build-qt-windows: configuring Qt $qt_version for x86_64-w64-mingw32 (key $key)"
+mingw=x86_64-w64-mingw32
+cmake -S "$source_dir" -B "$work/build" -G Ninja \
+  -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=x86_64 \
+  -DCMAKE_C_COMPILER=$mingw-gcc-posix -DCMAKE_CXX_COMPILER=$mingw-g++-posix \
+  -DCMAKE_RC_COMPILER=$mingw-windres \
+  -DCMAKE_FIND_ROOT_PATH=/usr/$mingw \
+  -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER \
+  -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY \
+  -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY \
+  -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH)/cmake" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  "${QT_OPTIONS[@]}" >"$work/configure.log" 2>&1 ||
+  { tail -40 "$work/configure.log" >&2; exit 1; }
+echo "build-qt-windows: building (-j ${LCCALC_JOBS:-$(nproc)}; log $work/build.log)"
+cmake --build "$work/build" -j "${LCCALC_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 ||
+  { tail -40 "$work/build.log" >&2; exit 1; }
+cmake --install "$work/build" >"$work/install.log" 2>&1 ||
+  { tail -20 "$work/install.log" >&2; exit 1; }
+echo "$qt_source_version ${QT_OPTIONS[*]}" >"$prefix/.complete"
+# The source and the build folder (about 2 GB) are not kept.
+rm -rf "$work"
+echo "build-qt-windows: Qt $qt_version for Windows built in $(($(date +%s) - began)) s"
+echo "$prefix"

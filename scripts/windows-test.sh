@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# Builds lccalc for Windows and tests it under Wine, as scripts/test.sh
+# --full does:
+#
+#   scripts/windows-test.sh
+#
+#  1. cmake --workflow --preset windows: Qt for Windows from Debian's source
+#     (built once into the cache, scripts/build-qt-windows.sh), lccalc.exe,
+#     lccalc-cli.exe, the MSI and the zip; the programs import only
+#     Windows's own DLLs, and lccalc.exe is a GUI program;
+#  2. the window tests built for Windows (Qt Test), run under Wine on its
+#     own display: the results' digits, both boxes, and the fit of every
+#     language's texts at 100 % to 200 %, with the faces the Windows build
+#     carries;
+#  3. in a fresh Wine prefix: an older MSI installed, then this one over it
+#     (an upgrade in place: one installed entry, the new files), silently;
+#     the installed lccalc-cli.exe answers the reference vectors; the
+#     installed lccalc.exe driven as a user (tests/windows/drive_wine.py) in
+#     Russian and with --lang en at 96 dpi, and in Russian at 192 dpi, with
+#     screenshots; each way out ends it with exit status 0;
+#  4. the zip unpacked into a read-only folder: lccalc.exe runs from there
+#     and the folder is unchanged;
+#  5. the MSI uninstalled silently: nothing of ours is left in Program
+#     Files, the Start menu or the installed-apps list.
+#
+# The screenshots go to build/windows-test/shots (docs/screenshots/ keeps a
+# set). Prints each step's time.
+#
+# Environment:
+#   LCCALC_JOBS   parallel jobs of the builds (default: nproc)
+#
+# Needs the windows set of scripts/debian-packages.txt (scripts/setup.sh
+# windows installs it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump wixl Xvfb openbox xdotool; do
+  command -v "$tool" >/dev/null || { echo "windows-test: $tool is missing (scripts/setup.sh windows installs it)" >&2; exit 1; }
+done
+wine=/usr/lib/wine/wine64
+[[ -x $wine ]] || { echo "windows-test: wine64 is missing (scripts/setup.sh windows installs it)" >&2; exit 1; }
+jobs=${LCCALC_JOBS:-$(nproc)}
+build=$root/build/windows
+tests_build=$root/build/windows-tests
+work=$root/build/windows-test
+began=$(date +%s)
+step_began=$began
+step() {
+  local now
+  now=$(date +%s)
+  echo "--- ($((now - step_began)) s) $*"
+  step_began=$now
+}
+
+# The rest runs on an X desktop of its own.
+if [[ -z ${LCCALC_X11_DESKTOP:-} ]]; then
+  step "build: cmake --workflow --preset windows"
+  LCCALC_JOBS=$jobs cmake --workflow --preset windows >"$root/build/windows-workflow.log" 2>&1 ||
+    { tail -40 "$root/build/windows-workflow.log"; exit 1; }
+  grep -E '^build-qt-windows:' "$root/build/windows-workflow.log" || true
+  step "build: the window tests for Windows"
+  cmake -S "$root" -B "$tests_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/toolchains/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DLCCALC_BUILD_BENCHMARKS=OFF -DLCCALC_PACKAGING=OFF >"$tests_build.log" 2>&1 ||
+    { tail -30 "$tests_build.log"; exit 1; }
+  cmake --build "$tests_build" -j "$jobs" --target tst_calc_windows tst_message_boxes tst_language_script tst_language_fit tst_reference_vectors \
+    >>"$tests_build.log" 2>&1 || { tail -30 "$tests_build.log"; exit 1; }
+  step "the programs"
+  exec env LCCALC_WINDOWS_BEGAN="$began" tests/desktop/with_x11_desktop.sh "$0"
+fi
+began=${LCCALC_WINDOWS_BEGAN:-$began}
+
+failed=0
+fail() { echo "FAILED: $*"; failed=1; }
+
+version=$(sed -nE 's/^project\(lccalc VERSION ([0-9.]+) .*/\1/p' CMakeLists.txt)
+gui=$build/lccalc.exe cli=$build/cli/lccalc-cli.exe
+msi=$build/lccalc-$version-windows-x86_64.msi zip=$build/lccalc-$version-windows-x86_64.zip
+for file in "$gui" "$cli" "$msi" "$zip"; do
+  printf '  %-40s %9d bytes\n' "${file#"$root"/}" "$(stat -c %s "$file")"
+done
+# Windows's own DLLs only: the system's, its C runtime and its API sets.
+imports=$(x86_64-w64-mingw32-objdump -p "$gui" | sed -n 's/^\tDLL Name: //p' | sort -f | paste -sd ' ')
+echo "  lccalc.exe imports: $imports"
+for dll in $imports; do
+  case ${dll,,} in
+    advapi32.dll | authz.dll | comdlg32.dll | d3d11.dll | d3d9.dll | dwmapi.dll | dwrite.dll | dxgi.dll | gdi32.dll | \
+      imm32.dll | kernel32.dll | msvcrt.dll | netapi32.dll | ole32.dll | oleaut32.dll | shcore.dll | shell32.dll | \
+      shlwapi.dll | user32.dll | userenv.dll | uxtheme.dll | version.dll | winmm.dll | ws2_32.dll | wtsapi32.dll | \
+      api-ms-win-*.dll) ;;
+    *) fail "lccalc.exe imports $dll, which Windows does not bring" ;;
+  esac
+done
+[[ $(x86_64-w64-mingw32-objdump -p "$gui") == *"(Windows GUI)"* ]] || fail "lccalc.exe is not a GUI program (it would open a console)"
+[[ $(x86_64-w64-mingw32-objdump -p "$cli") == *"(Windows CUI)"* ]] || fail "lccalc-cli.exe is not a console program"
+
+# Fresh prefixes (tests/windows/wine_prefix.sh), no Mono or Gecko, and no
+# menu entries or icons written into this user's desktop.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+new_prefix() {  # new_prefix DIR [DPI]
+  tests/windows/wine_prefix.sh "$@"
+  export WINEPREFIX=$1
+}
+wine_server_done() { /usr/lib/wine/wineserver -k 2>/dev/null || true; /usr/lib/wine/wineserver -w 2>/dev/null || true; }
+
+rm -rf "$work"
+mkdir -p "$work/shots"
+
+step "the window tests under Wine"
+new_prefix "$work/tests-prefix"
+# Qt Test writes its report to the file -o names (under Wine its standard
+# output stays empty). hideAndShowKeepEverything is left out here: under
+# Wine a calculation window shown again gives the focus to the field after
+# the one that had it (Edit3 for Edit2), which Wine's activation does and
+# which is checked on Linux.
+qt_test() {  # qt_test NAME LOG [FUNCTION...]
+  local name=$1 log=$2
+  shift 2
+  if "$wine" "$tests_build/$name.exe" -o "Z:${log//\//\\},txt" "$@" >/dev/null 2>&1; then
+    echo "  $name: $(grep -E '^Totals:' "$log")"
+  else
+    fail "$name under Wine"; grep -E -A3 '^FAIL' "$log" | head -30
+  fi
+}
+calc_functions=$("$wine" "$tests_build/tst_calc_windows.exe" -functions 2>/dev/null | tr -d '\r' |
+  sed -n 's/()$//p' | grep -vx hideAndShowKeepEverything | paste -sd ' ')
+[[ -n $calc_functions ]] || fail "tst_calc_windows lists no test functions"
+# shellcheck disable=SC2086 # one argument a function
+qt_test tst_calc_windows "$work/tst_calc_windows.log" $calc_functions
+qt_test tst_message_boxes "$work/tst_message_boxes.log"
+qt_test tst_language_script "$work/tst_language_script.log"
+qt_test tst_reference_vectors "$work/tst_reference_vectors.log"
+for scale in 1 1.25 1.5 2; do
+  QT_SCALE_FACTOR=$scale qt_test tst_language_fit "$work/fit-$scale.log"
+done
+wine_server_done
+
+step "install an older MSI, then this one over it"
+new_prefix "$work/prefix"
+program_files=$WINEPREFIX/drive_c/Program\ Files/lccalc
+# The older version's lccalc.exe is another file (lccalc-cli.exe under that
+# name), so that the upgrade must replace it to pass the comparison below.
+older=$work/lccalc-0.0.1.msi
+(cd "$build/packaging/windows/stage" &&
+  wixl -a x64 -D Version=0.0.1 -D Gui=lccalc/lccalc-cli.exe -D Cli=lccalc/lccalc-cli.exe \
+    -D License=lccalc/LICENSE.txt -D Icon=lccalc.ico -o "$older" "$root/packaging/windows/lccalc.wxs")
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+our_entries() {  # the installed-apps entries named lccalc, as "code version" lines
+  "$wine" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' | awk '
+    /^HKEY_/ { key = $0; sub(/.*\\/, "", key) }
+    $1 == "DisplayName" && $3 == "lccalc" { named[key] = 1 }
+    $1 == "DisplayVersion" { version[key] = $3 }
+    END { for (k in named) print k, version[k] }'
+}
+"$wine" msiexec /i "Z:${older//\//\\}" /qn || fail "the older MSI did not install"
+wine_server_done
+[[ $(our_entries) == *" 0.0.1" ]] || fail "after the older MSI: installed entries '$(our_entries)'"
+"$wine" msiexec /i "Z:${msi//\//\\}" /qn || fail "the MSI did not install over the older one"
+wine_server_done
+entries=$(our_entries)
+echo "  installed-apps entries: $entries"
+[[ $(wc -l <<<"$entries") == 1 && $entries == *" $version" ]] || fail "after the upgrade: entries '$entries'"
+cmp -s "$program_files/lccalc.exe" "$gui" || fail "the installed lccalc.exe is not the one built"
+cmp -s "$program_files/lccalc-cli.exe" "$cli" || fail "the installed lccalc-cli.exe is not the one built"
+menu_entry=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/lccalc.lnk' | head -1)
+[[ -n $menu_entry ]] || fail "no Start-menu entry"
+echo "  installed: $(cd "$program_files" && ls | paste -sd ' '); Start-menu entry ${menu_entry#"$WINEPREFIX"/}"
+
+step "the installed lccalc-cli.exe: the reference vectors"
+"$wine" "$program_files/lccalc-cli.exe" --batch <tests/data/reference_vectors.tsv >"$work/vectors.out" 2>"$work/vectors.err" ||
+  fail "lccalc-cli.exe --batch"
+if cmp -s tests/data/reference_vectors.expected "$work/vectors.out"; then
+  echo "  $(wc -l <tests/data/reference_vectors.tsv) vectors, every answer as expected"
+else
+  fail "lccalc-cli.exe's answers differ from tests/data/reference_vectors.expected"
+  diff tests/data/reference_vectors.expected "$work/vectors.out" | head -10
+fi
+
+drive() { python3 tests/windows/drive_wine.py "$@" || fail "drive_wine.py $*"; wine_server_done; }
+step "the installed lccalc.exe, driven as a user (96 dpi)"
+installed=$program_files/lccalc.exe
+drive --shots "$work/shots" calculators "$wine" "$installed"
+drive --shots "$work/shots" --lang en calculators "$wine" "$installed"
+for way in exit-button alt-f4 close-box; do
+  drive "$way" "$wine" "$installed"
+done
+drive --lang en alt-f4 "$wine" "$installed"
+
+step "the portable zip, from a read-only folder"
+portable=$work/portable
+mkdir -p "$portable"
+(cd "$portable" && cmake -E tar xf "$zip")
+chmod -R a-w "$portable"
+before=$(cd "$portable" && find . -printf '%p %s %T@\n' | sort)
+drive alt-f4 "$wine" "$portable/lccalc/lccalc.exe"
+after=$(cd "$portable" && find . -printf '%p %s %T@\n' | sort)
+[[ $before == "$after" ]] || fail "the portable folder changed"
+chmod -R u+w "$portable"
+
+step "uninstall"
+product=$(our_entries | awk '{ print $1 }')
+"$wine" msiexec /x "$product" /qn || fail "the MSI did not uninstall"
+wine_server_done
+left=$( (find "$WINEPREFIX/drive_c" -ipath '*lccalc*'; our_entries) 2>/dev/null)
+echo "  left after uninstalling: ${left:-nothing}"
+[[ -z $left ]] || fail "the uninstall left: $left"
+
+step "192 dpi: the same windows at twice the pixels"
+# A prefix of its own, at 192 dpi, on a screen twice the size.
+exit_status=0
+tests/desktop/with_x11_desktop.sh --screen 2048x1536x24 bash -c '
+  tests/windows/wine_prefix.sh "$1/prefix-192" 192 && export WINEPREFIX="$1/prefix-192" &&
+    python3 tests/windows/drive_wine.py --scale 2 --shots "$1/shots" calculators "$2" "$3"; status=$?
+  /usr/lib/wine/wineserver -k; exit $status' - "$work" "$wine" "$gui" || exit_status=$?
+((exit_status == 0)) || fail "lccalc.exe at 192 dpi"
+
+step "done"
+echo "  screenshots: $(cd "$work/shots" && ls | paste -sd ' ') in ${work#"$root"/}/shots"
+if ((failed)); then
+  echo "=== windows: FAILED in $(($(date +%s) - began)) s"
+  exit 1
+fi
+echo "=== windows: passed in $(($(date +%s) - began)) s"

@@ -1,0 +1,270 @@
+#!/usr/bin/python3
+"""Drives lccalc.exe under Wine as a user does, from start to exit.
+
+    drive_wine.py [--lang CODE] [--scale N] [--shots DIR] SCENARIO WINE EXE
+
+Runs on an X desktop of its own (tests/desktop/with_x11_desktop.sh), with
+WINEPREFIX set to a prepared prefix. Wine gives each Windows window an X
+window with the Windows caption, so the windows are found, placed, clicked
+and typed into as on X11 (the X11Desktop of tests/e2e/drive_lccalc.py).
+Wine has no bridge from Windows accessibility to AT-SPI, so the controls are
+found at their designed places (ui/Unit*.cpp, at --scale device pixels to a
+pixel) and the digits of the results are not read here: the window tests
+built for Windows read them (scripts/windows-test.sh runs both).
+
+Scenarios:
+  calculators  each of the five speed buttons shows its window at its
+               designed place; a worked example changes its button's
+               caption, an invalid field gives the invalid-input box (no
+               icon), an overflowing one the fault box (the stop icon); the
+               speed button hides the window again; then the exit button
+  exit-button, alt-f4, close-box
+               one way out each, with one calculation window shown for the
+               close box; the process must end with exit status 0
+With --shots DIR, the calculators scenario saves the main window with all
+five calculation windows shown as DIR/windows-<lang>-<scale>x.png.
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..", "..")
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+import drive_lccalc as x11  # noqa: E402 (found through the path set just above)
+from drive_lccalc import Failure, wait_for  # noqa: E402
+
+# Inputs that overflow, one per calculator in the main window's order
+# (inductance, capacitance, frequency, coil turns, coil inductance; from
+# tests/data/reference_vectors.tsv).
+FAULTS = [["1e39", "1"], ["1e5000", "1"], ["1", "-1e5000"], ["1", "1", "1", "1e39"], ["1e5000", "1", "1"]]
+
+
+def designed_places():
+    """Each calculation window's designed frame position and its edits' and
+    button's rectangles, as ui/Unit2.cpp … Unit6.cpp place them."""
+    places = {}
+    for unit in range(2, 7):
+        with open(os.path.join(ROOT, "ui", f"Unit{unit}.cpp"), encoding="utf-8") as source:
+            text = source.read()
+        form = re.search(r'CalcWindow\(WindowTextsOf\("(Form\d)"\), \{(\d+), (\d+)\}, \{(\d+), (\d+)\}', text)
+        rect = r'\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}'
+        edits = [tuple(map(int, m.groups())) for m in re.finditer(r'MakeEdit\s*\("Edit\d",\s*' + rect, text)]
+        button = re.search(r'MakeButton\("Button1",\s*' + rect, text)
+        places[form.group(1)] = {
+            "frame": (int(form.group(2)), int(form.group(3))),
+            "client": (int(form.group(4)), int(form.group(5))),
+            "edits": edits,
+            "button": tuple(map(int, button.groups())),
+        }
+    return places
+
+
+# The main window's speed buttons (ui/Unit1.cpp): inside Panel1 at (9, 9).
+SPEED_BUTTONS = [(9, 9 + 36 * i, 129, 30) for i in range(5)]
+EXIT_BUTTON = (9, 189, 328, 30)
+PANEL = (9, 9)
+
+
+def centre(rect, scale, offset=(0, 0)):
+    x, y, width, height = rect
+    return (round((offset[0] + x + width / 2) * scale), round((offset[1] + y + height / 2) * scale))
+
+
+def region(desk, window, rect, scale):
+    """The pixels of a designed rectangle of the window's client area."""
+    shot = desk.screenshot_rgb(window)
+    x, y, width, height = (round(v * scale) for v in rect)
+    return [x11.pixel(shot, px, py) for py in range(y, y + height) for px in range(x, x + width)]
+
+
+def red_pixels(desk, window):
+    """How many strongly red pixels the window shows: the stop icon's disc."""
+    shot = desk.screenshot_rgb(window)
+    return sum(1 for py in range(shot[1]) for px in range(shot[0])
+               if (lambda p: p[0] > 180 and p[1] < 80 and p[2] < 80)(x11.pixel(shot, px, py)))
+
+
+class Run:
+    def __init__(self, wine, exe, lang, scale):
+        self.command = [wine, exe] + (["--lang", lang] if lang else [])
+        self.scale = scale
+        self.desk = x11.X11Desktop()
+        self.places = designed_places()
+
+    def start(self):
+        return x11.Program(self.command, start_timeout=60.0)
+
+    def click(self, window, point):
+        try:
+            x11.click(self.desk, window, point)
+        except Failure:
+            # A speed button's tooltip can stand under the pointer: it goes
+            # when the pointer leaves the window, and then the click is tried again.
+            x11.run("xdotool", "mousemove", "0", "0", "sleep", "0.5")
+            x11.click(self.desk, window, point)
+
+    def frame_rect(self, window):
+        info = x11.run("xwininfo", "-id", str(self.desk._frame_of(window)))
+        return tuple(int(re.search(pattern, info).group(1)) for pattern in
+                     (r"Absolute upper-left X:\s+(-?\d+)", r"Absolute upper-left Y:\s+(-?\d+)",
+                      r"Width:\s+(\d+)", r"Height:\s+(\d+)"))
+
+    def uncovered(self, main, rect, windows):
+        """A point of a control of the main window that none of `windows`
+        (above it, as windows owned by the main window stay) covers: along
+        its middle row, else along rows above and below it."""
+        main_x, main_y = self.desk.client_rect(main)[:2]
+        x, y, width, height = (round(v * self.scale) for v in (PANEL[0] + rect[0], PANEL[1] + rect[1]) + rect[2:])
+        avoid = [self.frame_rect(window) for window in windows]
+        for row in [height // 2] + [r for r in range(4, height - 4, 3)]:
+            for column in range(4, width - 4, 4):
+                px, py = main_x + x + column, main_y + y + row
+                if not any(ax <= px < ax + aw and ay <= py < ay + ah for ax, ay, aw, ah in avoid):
+                    return px - main_x, py - main_y
+        raise Failure(f"the main window's control at {rect} is covered by {avoid}")
+
+    def show(self, main, index, shown=()):
+        calc = x11.CALCULATORS[index]
+        self.desk.activate(main)
+        self.click(main, self.uncovered(main, SPEED_BUTTONS[index], shown))
+        window = self.desk.window_named(calc.caption)
+        wait_for(f"{calc.caption!r} to be viewable", lambda: self.desk.is_viewable(window))
+        return window
+
+    def fill(self, window, place, texts):
+        for rect, text in zip(place["edits"], texts):
+            self.click(window, centre(rect, self.scale))
+            self.desk.key("ctrl+a", "BackSpace")
+            x11.run("xdotool", "type", "--delay", "2", "--", text)  # "--": a text may begin with "-"
+
+    def box_after_button(self, window, place, texts):
+        """Types the texts, clicks the button and returns the box that comes up, dismissed."""
+        self.fill(window, place, texts)
+        self.click(window, centre(place["button"], self.scale))
+        box = self.desk.window_named(x11.APPLICATION_TITLE)
+        wait_for("the box to become active", lambda: self.desk.active_window() == box)
+        def painted():
+            shot = self.desk.screenshot_rgb(box)
+            return len({x11.pixel(shot, px, py) for py in range(0, shot[1], 2) for px in range(0, shot[0], 2)}) > 2
+
+        wait_for("the box to be painted", painted, 5.0)
+        red = red_pixels(self.desk, box)
+        self.desk.key("Return")
+        wait_for("the box to go", lambda: not self.desk.windows_named(x11.APPLICATION_TITLE))
+        return red
+
+    def calculators(self, shots):
+        with self.start() as program:
+            try:
+                self._calculators(program, shots)
+            except Failure as failure:
+                if shots:  # what the desktop shows when it fails
+                    subprocess.run(["import", "-window", "root", os.path.join(shots, "failed.png")], check=False)
+                if not program.running():
+                    raise Failure(f"{failure}; the program had ended with status {program.process.returncode}, "
+                                  f"its standard error: {program.stderr()!r}") from None
+                raise
+
+    def _calculators(self, program, shots):
+        desk, scale = self.desk, self.scale
+        if True:
+            main = x11.main_window(desk, program)
+            offsets = set()
+            for index, (calc, form) in enumerate(zip(x11.CALCULATORS, sorted(self.places))):
+                place = self.places[form]
+                window = self.show(main, index)
+                # The program places each window's outer frame, the caption
+                # included (Windows' window rectangle); Wine puts the client
+                # area below that caption and the window manager draws its
+                # own frame round it. So the client area must sit at the
+                # designed place plus one offset, the same for all five: the
+                # caption's height and the border's width.
+                x, y, width, height = desk.client_rect(window)
+                want = tuple(round(v * scale) for v in place["frame"])
+                want_size = tuple(round(v * scale) for v in place["client"])
+                offset = (x - want[0], y - want[1])
+                offsets.add(offset)
+                if (width, height) != want_size or len(offsets) != 1 or not (0 <= offset[0] <= 8 * scale and
+                                                                            15 * scale <= offset[1] <= 40 * scale):
+                    raise Failure(f"{calc.caption!r}: client {width}x{height} at ({x}, {y}); designed frame at {want}, "
+                                  f"client {want_size}; offsets of the windows so far {sorted(offsets)}")
+                at = (x, y)
+                size = (width, height)
+                before = region(desk, window, place["button"], scale)
+                self.fill(window, place, calc.example)
+                self.click(window, centre(place["button"], scale))
+                wait_for(f"{calc.caption!r}: its button to show a result",
+                         lambda: region(desk, window, place["button"], scale) != before)
+                invalid_red = self.box_after_button(window, place, ["abc"] + calc.example[1:])
+                fault_red = self.box_after_button(window, place, FAULTS[index])
+                if invalid_red != 0 or fault_red < 20:
+                    raise Failure(f"{calc.caption!r}: the invalid-input box shows {invalid_red} red pixels "
+                                  f"(wanted none), the fault box {fault_red} (wanted its stop icon)")
+                print(f"  {calc.caption}: client {size} at {at}, the designed frame place + {offset}; result shown; "
+                      f"invalid-input box without icon; fault box with its stop icon ({fault_red} red pixels)")
+                self.desk.activate(main)
+                self.click(main, self.uncovered(main, SPEED_BUTTONS[index], [window]))
+                wait_for(f"{calc.caption!r} to be hidden by its speed button",
+                         lambda: not desk.windows_named(calc.caption))
+            shown = []
+            for index in range(5):
+                shown.append(self.show(main, index, shown))
+            if shots:
+                subprocess.run(["sleep", "1"], check=True)  # the last window painted
+                name = os.path.join(shots, f"windows-{self.lang_code()}-{scale:g}x.png")
+                subprocess.run(["import", "-window", "root", name], check=True)
+                print(f"  screenshot {name}")
+            desk.activate(main)
+            self.click(main, self.uncovered(main, EXIT_BUTTON, shown))
+            x11.expect_clean_exit(program, f"{x11.EXIT_BUTTON} with all five windows shown")
+
+    def lang_code(self):
+        return self.command[-1] if "--lang" in self.command else x11.language_texts.DEFAULT
+
+    def leave(self, how):
+        desk, scale = self.desk, self.scale
+        with self.start() as program:
+            main = x11.main_window(desk, program)
+            if how == "exit-button":
+                desk.activate(main)
+                self.click(main, centre(EXIT_BUTTON, scale, PANEL))
+            elif how == "alt-f4":
+                desk.alt_f4(main)
+            else:
+                self.show(main, 0)
+                desk.close_request(main)
+            x11.expect_clean_exit(program, how)
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Drives lccalc.exe under Wine as a user does.")
+    parser.add_argument("--lang", choices=x11.language_texts.codes(), metavar="CODE")
+    parser.add_argument("--scale", type=float, default=1.0, help="device pixels to a pixel (Wine's DPI / 96)")
+    parser.add_argument("--shots", metavar="DIR")
+    parser.add_argument("scenario", choices=["calculators", "exit-button", "alt-f4", "close-box"])
+    parser.add_argument("wine")
+    parser.add_argument("exe")
+    options = parser.parse_args()
+    if options.lang:
+        x11.use_language(options.lang)
+    run = Run(options.wine, options.exe, options.lang, options.scale)
+    print(f"{options.scenario}: {options.exe} {'--lang ' + options.lang if options.lang else ''}"
+          f" under Wine at {options.scale:g}x")
+    try:
+        if options.scenario == "calculators":
+            run.calculators(options.shots)
+        else:
+            run.leave(options.scenario)
+    except Failure as failure:
+        print(f"FAILED: {options.scenario} under Wine: {failure}", file=sys.stderr)
+        return 1
+    print(f"passed: {options.scenario} under Wine")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
