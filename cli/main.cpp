@@ -268,11 +268,36 @@ std::vector<std::string> Arguments(int argc, char** argv) { return {argv + 1, ar
 
 bool IsLanguageOption(std::string_view arg) { return arg == "--lang" || arg.starts_with("--lang="); }
 
-// The first of the user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG,
-// as gettext reads them) that has a table; the program's own without one.
+#ifdef _WIN32
+// Windows keeps the user's languages in its settings, not in the
+// environment: the display languages, most wanted first ("en-US", "de-DE"),
+// as Qt's uiLanguages() gives them to lccalc there. The names are ASCII.
+std::vector<std::string> UserLanguageNames() {
+    ULONG count = 0;
+    ULONG size = 0;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0) return {};
+    std::wstring list(size, L'\0');
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, list.data(), &size)) return {};
+    std::vector<std::string> names;
+    // One NUL after each name, and one more after the last.
+    for (std::size_t at = 0; at < list.size() && list[at] != L'\0';) {
+        const std::size_t end = list.find(L'\0', at);
+        names.emplace_back(list.begin() + at, list.begin() + end);
+        at = end + 1;
+    }
+    return names;
+}
+#else
+// LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as gettext reads them.
+std::vector<std::string> UserLanguageNames() {
+    return lccalc::GettextLanguageNames([](const char* v) -> const char* { return std::getenv(v); });
+}
+#endif
+
+// The first of the user's languages that has a table; the program's own
+// without one.
 const Language& UserLanguage() {
-    const std::vector<std::string> names =
-        lccalc::GettextLanguageNames([](const char* v) -> const char* { return std::getenv(v); });
+    const std::vector<std::string> names = UserLanguageNames();
     const Language* found = lccalc::FirstLanguageWithTable(names);
     return found != nullptr ? *found : lccalc::DefaultLanguage();
 }

@@ -184,7 +184,8 @@ run_target() {
         else cli=$build/tests/data/lccalc-cli-flipped-char$exe; fi
         out=$build/$variant.vectors.out
         echo "--- $target: reference vectors through $variant --batch"
-        if ! "${emulator[@]}" "$cli" --batch <"$vectors_in" >"$out" 2>"$out.err"; then
+        # --lang ru: on Windows the display language would choose (Wine's is English).
+        if ! "${emulator[@]}" "$cli" --lang ru --batch <"$vectors_in" >"$out" 2>"$out.err"; then
             echo "$variant --batch failed:"; head -5 "$out.err"; ok=0
         fi
         counts=$(compare_lines "$vectors_expected" "$out")

@@ -33,6 +33,11 @@
 # windows installs it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Wine takes Windows's display language from the locale it runs in, and the
+# program follows it where no --lang is given: the C locale makes it en-US
+# whatever the machine is set to, so that each run below is the same.
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES LANGUAGE
 root=$(pwd)
 for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump wixl Xvfb openbox xdotool; do
   command -v "$tool" >/dev/null || { echo "windows-test: $tool is missing (scripts/setup.sh windows installs it)" >&2; exit 1; }
@@ -166,7 +171,7 @@ menu_entry=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/lccalc.lnk' 
 echo "  installed: $(cd "$program_files" && ls | paste -sd ' '); Start-menu entry ${menu_entry#"$WINEPREFIX"/}"
 
 step "the installed lccalc-cli.exe: the reference vectors"
-"$wine" "$program_files/lccalc-cli.exe" --batch <tests/data/reference_vectors.tsv >"$work/vectors.out" 2>"$work/vectors.err" ||
+"$wine" "$program_files/lccalc-cli.exe" --lang ru --batch <tests/data/reference_vectors.tsv >"$work/vectors.out" 2>"$work/vectors.err" ||
   fail "lccalc-cli.exe --batch"
 if cmp -s tests/data/reference_vectors.expected "$work/vectors.out"; then
   echo "  $(wc -l <tests/data/reference_vectors.tsv) vectors, every answer as expected"
@@ -178,12 +183,22 @@ fi
 drive() { python3 tests/windows/drive_wine.py "$@" || fail "drive_wine.py $*"; wine_server_done; }
 step "the installed lccalc.exe, driven as a user (96 dpi)"
 installed=$program_files/lccalc.exe
-drive --shots "$work/shots" calculators "$wine" "$installed"
+drive --shots "$work/shots" --lang ru calculators "$wine" "$installed"
 drive --shots "$work/shots" --lang en calculators "$wine" "$installed"
 for way in exit-button alt-f4 close-box; do
-  drive "$way" "$wine" "$installed"
+  drive --lang ru "$way" "$wine" "$installed"
 done
 drive --lang en alt-f4 "$wine" "$installed"
+# Without --lang both programs speak Windows's display language: Wine's is
+# English (en-US) in the C locale this stage runs in.
+drive --expect en alt-f4 "$wine" "$installed"
+said=$("$wine" "$program_files/lccalc-cli.exe" inductance 1000 100 2>/dev/null | tr -d '\r')
+wine_server_done
+if [[ $said == "Inductance: 253.30296 µH" ]]; then
+  echo "  lccalc-cli.exe without --lang: $said"
+else
+  fail "lccalc-cli.exe without --lang said '$said', not the display language's 'Inductance: 253.30296 µH'"
+fi
 
 step "the portable zip, from a read-only folder"
 portable=$work/portable
@@ -191,7 +206,7 @@ mkdir -p "$portable"
 (cd "$portable" && cmake -E tar xf "$zip")
 chmod -R a-w "$portable"
 before=$(cd "$portable" && find . -printf '%p %s %T@\n' | sort)
-drive alt-f4 "$wine" "$portable/lccalc/lccalc.exe"
+drive --lang ru alt-f4 "$wine" "$portable/lccalc/lccalc.exe"
 after=$(cd "$portable" && find . -printf '%p %s %T@\n' | sort)
 [[ $before == "$after" ]] || fail "the portable folder changed"
 chmod -R u+w "$portable"
@@ -209,7 +224,7 @@ step "192 dpi: the same windows at twice the pixels"
 exit_status=0
 tests/desktop/with_x11_desktop.sh --screen 2048x1536x24 bash -c '
   tests/windows/wine_prefix.sh "$1/prefix-192" 192 && export WINEPREFIX="$1/prefix-192" &&
-    python3 tests/windows/drive_wine.py --scale 2 --shots "$1/shots" calculators "$2" "$3"; status=$?
+    python3 tests/windows/drive_wine.py --lang ru --scale 2 --shots "$1/shots" calculators "$2" "$3"; status=$?
   /usr/lib/wine/wineserver -k; exit $status' - "$work" "$wine" "$gui" || exit_status=$?
 ((exit_status == 0)) || fail "lccalc.exe at 192 dpi"
 

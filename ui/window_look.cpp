@@ -19,7 +19,8 @@ void AddCarriedFaces() {
     static const bool added = [] {
         InitFontResources();
         const QDir folder(QStringLiteral(":/fonts"));
-        for (const QString& name : folder.entryList(QDir::Files)) QFontDatabase::addApplicationFont(folder.filePath(name));
+        for (const QString& name : folder.entryList(QDir::Files))
+            QFontDatabase::addApplicationFont(folder.filePath(name));
         return true;
     }();
     (void)added;

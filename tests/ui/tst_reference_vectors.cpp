@@ -74,7 +74,8 @@ void ReferenceVectorsTest::windowGivesTheModelsAnswer_data() {
                 const QString text = answers[i].section(QLatin1Char('\t'), 1);
                 bool& done = kind == QLatin1String("invalid") ? invalid : fault;
                 if (kind == QLatin1String("result") ? results++ >= kResultsEach : std::exchange(done, true)) continue;
-                QTest::addRow("%s %s line %lld", language, qPrintable(kVectorCalculators[c]), static_cast<long long>(i + 1))
+                QTest::addRow("%s %s line %lld", language, qPrintable(kVectorCalculators[c]),
+                              static_cast<long long>(i + 1))
                     << QString::fromLatin1(language) << kVectorForms[c] << fields << kind << text;
             }
         }

@@ -1,7 +1,11 @@
 #!/usr/bin/python3
 """Drives lccalc.exe under Wine as a user does, from start to exit.
 
-    drive_wine.py [--lang CODE] [--scale N] [--shots DIR] SCENARIO WINE EXE
+    drive_wine.py [--lang CODE | --expect CODE] [--scale N] [--shots DIR] SCENARIO WINE EXE
+
+--lang CODE starts the program with --lang CODE; --expect CODE starts it
+without, and expects the windows in that language: the one Windows's display
+language (Wine's, from the locale it runs in) chooses.
 
 Runs on an X desktop of its own (tests/desktop/with_x11_desktop.sh), with
 WINEPREFIX set to a prepared prefix. Wine gives each Windows window an X
@@ -89,8 +93,9 @@ def red_pixels(desk, window):
 
 
 class Run:
-    def __init__(self, wine, exe, lang, scale):
+    def __init__(self, wine, exe, lang, shown_language, scale):
         self.command = [wine, exe] + (["--lang", lang] if lang else [])
+        self.shown_language = shown_language
         self.scale = scale
         self.desk = x11.X11Desktop()
         self.places = designed_places()
@@ -223,7 +228,7 @@ class Run:
             x11.expect_clean_exit(program, f"{x11.EXIT_BUTTON} with all five windows shown")
 
     def lang_code(self):
-        return self.command[-1] if "--lang" in self.command else x11.language_texts.DEFAULT
+        return self.shown_language
 
     def leave(self, how):
         desk, scale = self.desk, self.scale
@@ -242,18 +247,20 @@ class Run:
 
 def main():
     parser = argparse.ArgumentParser(description="Drives lccalc.exe under Wine as a user does.")
-    parser.add_argument("--lang", choices=x11.language_texts.codes(), metavar="CODE")
+    asked = parser.add_mutually_exclusive_group()
+    asked.add_argument("--lang", choices=x11.language_texts.codes(), metavar="CODE")
+    asked.add_argument("--expect", choices=x11.language_texts.codes(), metavar="CODE")
     parser.add_argument("--scale", type=float, default=1.0, help="device pixels to a pixel (Wine's DPI / 96)")
     parser.add_argument("--shots", metavar="DIR")
     parser.add_argument("scenario", choices=["calculators", "exit-button", "alt-f4", "close-box"])
     parser.add_argument("wine")
     parser.add_argument("exe")
     options = parser.parse_args()
-    if options.lang:
-        x11.use_language(options.lang)
-    run = Run(options.wine, options.exe, options.lang, options.scale)
-    print(f"{options.scenario}: {options.exe} {'--lang ' + options.lang if options.lang else ''}"
-          f" under Wine at {options.scale:g}x")
+    shown_language = options.lang or options.expect or x11.language_texts.DEFAULT
+    x11.use_language(shown_language)
+    run = Run(options.wine, options.exe, options.lang, shown_language, options.scale)
+    asked = f"--lang {options.lang}" if options.lang else f"(the display language's: {shown_language})"
+    print(f"{options.scenario}: {options.exe} {asked} under Wine at {options.scale:g}x")
     try:
         if options.scenario == "calculators":
             run.calculators(options.shots)
