@@ -39,6 +39,8 @@ import subprocess
 import sys
 import tempfile
 
+# No byte code of the driver in the source tree.
+sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 DESKTOP = os.path.join(HERE, "..", "desktop")
 sys.path.insert(0, HERE)
