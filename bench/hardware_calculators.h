@@ -8,7 +8,7 @@
 //
 // Not a second implementation to trust, but a checked one:
 // hardware_calculators_test.cpp holds its answers equal to the core's on
-// every line of tests/data/reference_vectors.tsv. Its faults are not checked
+// every line of tests/vectors/reference_vectors.tsv. Its faults are not checked
 // operation by operation as the core's are: a value beyond the 6-byte range
 // or an infinity at a store throws std::overflow_error, a NaN at a store
 // (from an invalid operation) std::domain_error.

@@ -9,7 +9,7 @@
 //
 // Every table has every key: a text a file leaves out is English's (the
 // build fills it in, languages.cmake); a key English lacks stops the build
-// (and tests/data/check_languages.py says which).
+// (and tests/checks/check_languages.py says which).
 #pragma once
 
 #include <algorithm>
@@ -92,7 +92,7 @@ consteval bool AllLanguagesWellFormed() {
     return true;
 }
 static_assert(AllLanguagesWellFormed(),
-              "every table must have exactly the keys of en.json (tests/data/check_languages.py names them)");
+              "every table must have exactly the keys of en.json (tests/checks/check_languages.py names them)");
 
 }  // namespace language_data
 

@@ -10,7 +10,7 @@
 # texts are emitted sorted by key, for a binary search.
 #
 # English (en.json) has every text there is. A text another file leaves out
-# is English's (tests/data/check_languages.py says which): the command
+# is English's (tests/checks/check_languages.py says which): the command
 # line's own texts stand there alone, and a new language may come a part
 # at a time. Every table is built whole, so nothing is looked up twice.
 set(LCCALC_FALLBACK_LANGUAGE en CACHE INTERNAL "the language that has every text")
@@ -78,7 +78,7 @@ function(lccalc_generate_language_texts folder output)
     lccalc_read_language_texts(${file} own)
     foreach(key IN LISTS own_keys)
       if(NOT key IN_LIST all_keys)
-        message(FATAL_ERROR "${file}: the text \"${key}\" is in no ${LCCALC_FALLBACK_LANGUAGE}.json (tests/data/check_languages.py)")
+        message(FATAL_ERROR "${file}: the text \"${key}\" is in no ${LCCALC_FALLBACK_LANGUAGE}.json (tests/checks/check_languages.py)")
       endif()
     endforeach()
     set(entries "")

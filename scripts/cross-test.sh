@@ -17,9 +17,9 @@
 # operations each).
 #
 # For each target: configure and build in build/cross-<target>, run the core
-# tests (one process, all tests), then answer tests/data/reference_vectors.tsv
+# tests (one process, all tests), then answer tests/vectors/reference_vectors.tsv
 # with lccalc-cli --batch, and with the build whose plain char has the other
-# signedness, and compare with tests/data/reference_vectors.expected byte for
+# signedness, and compare with tests/vectors/reference_vectors.expected byte for
 # byte; last, check that a Cyrillic argument reaches lccalc-cli unchanged.
 # Prints per target the tests run and passed, the vectors compared and
 # mismatching, and the stage's time.
@@ -43,8 +43,8 @@ targets=(${LCCALC_CROSS_TARGETS:-$known_targets})
 skip=" ${LCCALC_CROSS_SKIP:-} "
 jobs=${LCCALC_CROSS_JOBS:-2}
 x87_pairs=${LCCALC_CROSS_X87_PAIRS:-300000}
-vectors_in=$root/tests/data/reference_vectors.tsv
-vectors_expected=$root/tests/data/reference_vectors.expected
+vectors_in=$root/tests/vectors/reference_vectors.tsv
+vectors_expected=$root/tests/vectors/reference_vectors.expected
 
 failed=()
 summary=()
@@ -181,7 +181,7 @@ run_target() {
     local variant cli out counts compared bad
     for variant in lccalc-cli lccalc-cli-flipped-char; do
         if [[ $variant == lccalc-cli ]]; then cli=$build/cli/lccalc-cli$exe
-        else cli=$build/tests/data/lccalc-cli-flipped-char$exe; fi
+        else cli=$build/tests/vectors/lccalc-cli-flipped-char$exe; fi
         out=$build/$variant.vectors.out
         echo "--- $target: reference vectors through $variant --batch"
         # --lang ru: on Windows the display language would choose (Wine's is English).

@@ -8,7 +8,7 @@
 #                            few seconds a target
 #   scripts/test.sh --full   what CI runs: installs what is missing, then
 #                            the format check, every configuration, the comparison with the
-#                            exact model (tests/data/compare_with_model.py)
+#                            exact model (tests/vectors/compare_with_model.py)
 #                            and its planted faults, the fuzz stage (about a
 #                            minute a target), the cross builds, the web
 #                            page in headless Chromium, the Windows build
@@ -123,11 +123,11 @@ for preset in "${presets[@]}"; do
   stage "$preset" build_and_test "$preset"
 done
 
-# The release build against the exact model of tests/data: 100,000 random
+# The release build against the exact model (tests/model): 100,000 random
 # and boundary-weighted lines, then three planted faults it must catch.
 if [[ " ${presets[*]} " == *" release "* ]]; then
-  stage model tests/data/compare_with_model.py --cli build/release/cli/lccalc-cli --lines 100000 --jobs "$jobs"
-  stage planted-faults env LCCALC_JOBS="$jobs" tests/data/planted_faults.py
+  stage model tests/vectors/compare_with_model.py --cli build/release/cli/lccalc-cli --lines 100000 --jobs "$jobs"
+  stage planted-faults env LCCALC_JOBS="$jobs" tests/vectors/planted_faults.py
 fi
 
 # Coverage-guided fuzzing of the number text, the stores, the calculators and

@@ -171,13 +171,13 @@ menu_entry=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/lccalc.lnk' 
 echo "  installed: $(cd "$program_files" && ls | paste -sd ' '); Start-menu entry ${menu_entry#"$WINEPREFIX"/}"
 
 step "the installed lccalc-cli.exe: the reference vectors"
-"$wine" "$program_files/lccalc-cli.exe" --lang ru --batch <tests/data/reference_vectors.tsv >"$work/vectors.out" 2>"$work/vectors.err" ||
+"$wine" "$program_files/lccalc-cli.exe" --lang ru --batch <tests/vectors/reference_vectors.tsv >"$work/vectors.out" 2>"$work/vectors.err" ||
   fail "lccalc-cli.exe --batch"
-if cmp -s tests/data/reference_vectors.expected "$work/vectors.out"; then
-  echo "  $(wc -l <tests/data/reference_vectors.tsv) vectors, every answer as expected"
+if cmp -s tests/vectors/reference_vectors.expected "$work/vectors.out"; then
+  echo "  $(wc -l <tests/vectors/reference_vectors.tsv) vectors, every answer as expected"
 else
-  fail "lccalc-cli.exe's answers differ from tests/data/reference_vectors.expected"
-  diff tests/data/reference_vectors.expected "$work/vectors.out" | head -10
+  fail "lccalc-cli.exe's answers differ from tests/vectors/reference_vectors.expected"
+  diff tests/vectors/reference_vectors.expected "$work/vectors.out" | head -10
 fi
 
 drive() { python3 tests/windows/drive_wine.py "$@" || fail "drive_wine.py $*"; wine_server_done; }

@@ -3,7 +3,7 @@
 // and their rounding. Every result, of the scalar operations and of
 // ExtendedBlock alike, is rounded by Round, the one place that rounds, makes
 // subnormals and detects overflow. Nothing outside core/arithmetic/ includes
-// this header (tests/data/check_core_portability.py checks it).
+// this header (tests/checks/check_core_portability.py checks it).
 #pragma once
 
 #include <bit>

@@ -409,7 +409,7 @@ TEST(LccalcCli, BatchNotesMarkLowerBoundsAfterATab) {
 }
 
 // --values: the bare values in columns after the answer's own, the digits
-// those of the model (tests/data/model_calculators.py values); only results
+// those of the model (tests/model/model_calculators.py values); only results
 // get them, and with them --notes adds no column of its own.
 TEST(LccalcCli, ValuesFollowTheAnswerInColumns) {
     const OneRunCase single[] = {

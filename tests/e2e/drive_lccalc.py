@@ -53,6 +53,7 @@ class Calculator:
         # Russian two buttons read "Индуктивность", and their hints (the
         # calculation windows' own) tell them apart.
         self.speed_button = speed_button
+        self.name = texts["calculator"]  # the calculator's name in the table: inductance, ...
         self.hint = texts["hint"]
         self.caption = texts["caption"]
         self.fields = [prompt for prompt, _unit in texts["fields"]]  # each field is named by its prompt
@@ -188,7 +189,7 @@ class X11Desktop:
 
         wait_for(f"window {window:#x} to become active", active)
 
-    def _frame_of(self, window):
+    def frame_of(self, window):
         """The window manager's frame around a top-level window (the window itself without one)."""
         info = run("xwininfo", "-tree", "-id", str(window), check=False)
         parent = re.search(r"Parent window id: (0x[0-9a-f]+)", info)
@@ -201,7 +202,7 @@ class X11Desktop:
         """Whether the pointer is over the window (over its frame, as X reports it): no other window covers it there."""
         out = run("xdotool", "getmouselocation", "--shell")
         found = re.search(r"WINDOW=(\d+)", out)
-        return bool(found) and int(found.group(1)) in (window, self._frame_of(window))
+        return bool(found) and int(found.group(1)) in (window, self.frame_of(window))
 
     def move_pointer(self, window, point):
         x, y = self.client_rect(window)[:2]

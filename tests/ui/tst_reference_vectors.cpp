@@ -1,5 +1,5 @@
 // The calculation windows give the exact model's answers: for each
-// calculator, a handful of the reference vectors (tests/data, the model's
+// calculator, a handful of the reference vectors (tests/vectors, the model's
 // expected texts) typed into its window, in Russian and in English. A
 // result is the button's new caption (in Russian the expected text itself,
 // in English the same digits); an invalid field brings the invalid-input

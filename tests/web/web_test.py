@@ -186,9 +186,9 @@ class PageTest(unittest.TestCase):
 
 class ReferenceVectorsTest(PageTest):
     def test_forms_give_the_committed_answers_byte_for_byte(self):
-        with open(os.path.join(ROOT, "tests/data/reference_vectors.tsv"), "rb") as f:
+        with open(os.path.join(ROOT, "tests/vectors/reference_vectors.tsv"), "rb") as f:
             lines = f.read().split(b"\n")[:-1]
-        with open(os.path.join(ROOT, "tests/data/reference_vectors.expected"), "rb") as f:
+        with open(os.path.join(ROOT, "tests/vectors/reference_vectors.expected"), "rb") as f:
             expected = f.read().split(b"\n")[:-1]
         self.assertEqual(len(lines), len(expected))
 

@@ -43,7 +43,7 @@ from drive_lccalc import Failure, wait_for  # noqa: E402
 
 # Inputs that overflow, one per calculator in the main window's order
 # (inductance, capacitance, frequency, coil turns, coil inductance; from
-# tests/data/reference_vectors.tsv).
+# tests/vectors/reference_vectors.tsv).
 FAULTS = [["1e39", "1"], ["1e5000", "1"], ["1", "-1e5000"], ["1", "1", "1", "1e39"], ["1e5000", "1", "1"]]
 
 

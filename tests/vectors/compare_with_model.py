@@ -3,7 +3,7 @@
 seed, has lccalc-cli --batch answer them, and compares every answer with the
 exact model's (model_calculators.py).
 
-    tests/data/compare_with_model.py --cli build/release/cli/lccalc-cli
+    tests/vectors/compare_with_model.py --cli build/release/cli/lccalc-cli
         [--seed N] [--lines N] [--jobs N] [--with-reference-vectors]
 
 The seed is printed first; --seed N (or LCCALC_MODEL_SEED=N) draws the same
@@ -24,10 +24,11 @@ import subprocess
 import sys
 import time
 
-from model_calculators import answer
-from vector_texts import SplitMix64, exact_decimal, line, number_text
-
 HERE = pathlib.Path(__file__).resolve().parent
+# The exact model and the number texts the lines are drawn from (tests/model).
+sys.path.insert(0, str(HERE.parent / "model"))
+from model_calculators import answer  # noqa: E402 (found through the path set just above)
+from vector_texts import SplitMix64, exact_decimal, line, number_text  # noqa: E402
 
 # Texts at the edges of the syntax, of the Real6 range and of the extended
 # range.

@@ -33,7 +33,7 @@ Rules:
   - a character taken out of a string is not widened straight to an integer
     type (`static_cast<int>(text[i])`, `(int)text[i]`): bytes go through
     unsigned char first. The vector test built with the opposite signedness
-    of plain char (tests/data/CMakeLists.txt) covers what this cannot see.
+    of plain char (tests/vectors/CMakeLists.txt) covers what this cannot see.
 """
 import pathlib
 import re

@@ -3,20 +3,20 @@
 format and, for each, the answer line that the exact model of this folder
 (model_calculators.py) gives. The answers do not come from the program.
 
-    tests/data/make_reference_vectors.py           write both files
-    tests/data/make_reference_vectors.py --check   compare the model with the
+    tests/model/make_reference_vectors.py           write both files
+    tests/model/make_reference_vectors.py --check   compare the model with the
                                                    committed files; exit 1 and
                                                    name the first differing
                                                    line when they differ
 
-writes, beside this script,
+writes, into tests/vectors beside the comparisons that read them,
   reference_vectors.tsv       one line per case: CALC<TAB>FIELD...
   reference_vectors.expected  the model's answer to each input line, in the
                               same order, as `lccalc-cli --batch` writes it
 
 Run it again only when the input lines change or when the model changes;
 `git diff` then shows every answer that moved, and the script prints how
-many did. The test vectors.batch (tests/data/CMakeLists.txt) compares the
+many did. The test vectors.batch (tests/vectors/CMakeLists.txt) compares the
 answers of each build with the committed file byte for byte,
 scripts/cross-test.sh does so for the other processors, and vectors.model
 (--check) keeps the committed answers the model's own.
@@ -54,8 +54,10 @@ from model_calculators import answer
 from vector_texts import SplitMix64, exact_decimal, fixed_five, line, number_text
 
 HERE = pathlib.Path(__file__).resolve().parent
-INPUT_FILE = HERE / "reference_vectors.tsv"
-EXPECTED_FILE = HERE / "reference_vectors.expected"
+# The vectors live beside the comparisons that read them (tests/vectors).
+VECTORS = HERE.parent / "vectors"
+INPUT_FILE = VECTORS / "reference_vectors.tsv"
+EXPECTED_FILE = VECTORS / "reference_vectors.expected"
 SEED = 0x1CCA1C
 
 

@@ -4,7 +4,7 @@ PLANTED_FAULTS in a copy of the source tree, builds lccalc-cli there, and
 requires the comparison with the exact model to fail, naming the first line
 that differs.
 
-    tests/data/planted_faults.py [--seed N] [--lines N] [--keep]
+    tests/vectors/planted_faults.py [--seed N] [--lines N] [--keep]
 
 The copy is first built and compared as it is, which must agree; then each
 fault is planted alone by replacing its anchor text, rebuilt and compared,
@@ -88,7 +88,7 @@ def plant(tree, relative, anchor, replacement):
     count = original.count(anchor)
     if count != 1:
         sys.exit(f"planted faults: the anchor {anchor!r} occurs {count} times in {relative}, not once; "
-                 "update PLANTED_FAULTS in tests/data/planted_faults.py to the current source")
+                 "update PLANTED_FAULTS in tests/vectors/planted_faults.py to the current source")
     path.write_text(original.replace(anchor, replacement), encoding="utf-8")
     return original
 

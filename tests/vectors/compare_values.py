@@ -18,6 +18,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "languages"))
+sys.path.insert(0, os.path.join(HERE, "..", "model"))
 import language_texts  # noqa: E402
 from model_calculators import values  # noqa: E402
 
