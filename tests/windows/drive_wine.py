@@ -113,7 +113,7 @@ class Run:
             x11.click(self.desk, window, point)
 
     def frame_rect(self, window):
-        info = x11.run("xwininfo", "-id", str(self.desk._frame_of(window)))
+        info = x11.run("xwininfo", "-id", str(self.desk.frame_of(window)))
         return tuple(int(re.search(pattern, info).group(1)) for pattern in
                      (r"Absolute upper-left X:\s+(-?\d+)", r"Absolute upper-left Y:\s+(-?\d+)",
                       r"Width:\s+(\d+)", r"Height:\s+(\d+)"))
