@@ -20,7 +20,8 @@ std::string_view RuleName(lccalc::FieldRule rule) {
 }  // namespace
 
 int main() {
-    Put("{\n  \"comment\": \"Written by core/calculators/calculator_fields_json.cpp from calculator_table.h; do not edit: "
+    Put("{\n  \"comment\": \"Written by core/calculators/calculator_fields_json.cpp from calculator_table.h; do not "
+        "edit: "
         "the build fails while this differs from the table (calculator_fields.cmake tells how to write it anew).\",\n"
         "  \"calculators\": [\n");
     for (std::size_t c = 0; c < lccalc::kCalculators.size(); ++c) {
