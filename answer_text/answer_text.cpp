@@ -108,6 +108,10 @@ void AppendResultText(const Language& language, const Calculator& calculator, st
                       std::string& out) {
     const ResultPattern& pattern = PatternOf(language, calculator);
     if (pattern.headCharacters + number.size() + pattern.tailCharacters <= kResultTextLimit) {
+        // Room for the whole text at once: appended piece by piece, a new
+        // string would grow twice (a Russian head alone is past the string's
+        // own room).
+        out.reserve(out.size() + pattern.head.size() + number.size() + pattern.tail.size());
         out += pattern.head;
         out += number;
         out += pattern.tail;

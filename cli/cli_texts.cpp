@@ -84,12 +84,28 @@ consteval bool EveryTextHasWords() {
 }
 static_assert(EveryTextHasWords(), "a \"cli.\" text that lccalc-cli reads is missing from languages/*.json");
 
-constexpr std::string SummaryKey(const Calculator& calculator) { return "cli.summary." + std::string(calculator.name); }
+// "cli.summary.<calculator>", put together in a buffer: Clang with GCC 12's
+// standard library has no constexpr std::string (the fuzz build failed).
+struct SummaryKeyText {
+    std::array<char, 64> chars{};
+    std::size_t size = 0;
+    constexpr std::string_view view() const { return {chars.data(), size}; }
+};
+
+constexpr SummaryKeyText SummaryKey(const Calculator& calculator) {
+    SummaryKeyText key;
+    for (const std::string_view part : {std::string_view("cli.summary."), calculator.name}) {
+        for (const char c : part) {
+            if (key.size < key.chars.size()) key.chars[key.size++] = c;
+        }
+    }
+    return key;
+}
 
 consteval bool EveryCalculatorHasASummary() {
     for (const Language& language : Languages())
         for (const Calculator& calculator : kCalculators)
-            if (Text(language, SummaryKey(calculator)).empty()) return false;
+            if (Text(language, SummaryKey(calculator).view()).empty()) return false;
     return true;
 }
 static_assert(EveryCalculatorHasASummary(), "a calculator has no \"cli.summary.\" text in languages/en.json");
@@ -97,7 +113,7 @@ static_assert(EveryCalculatorHasASummary(), "a calculator has no \"cli.summary.\
 }  // namespace
 
 std::string_view CalculatorSummary(const Language& language, const Calculator& calculator) {
-    return Text(language, SummaryKey(calculator));
+    return Text(language, SummaryKey(calculator).view());
 }
 
 const CliTexts& CliTextsOf(const Language& language) {

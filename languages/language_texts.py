@@ -1,5 +1,7 @@
 """The language tables (languages/*.json) and the windows' layout
-(ui/window_layout.json) for Python: the web page's build, the checks and the
+(ui/window_layout.json, with each calculator's fields and units from
+core/calculators/calculator_fields.json, which the build holds to the
+calculator table) for Python: the web page's build, the checks and the
 end-to-end tests read the texts from here, as the program does.
 
     texts("en")["result.inductance"]       -> "Inductance: %1 µH"
@@ -13,6 +15,7 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LAYOUT = os.path.join(HERE, "..", "ui", "window_layout.json")
+CALCULATOR_FIELDS = os.path.join(HERE, "..", "core", "calculators", "calculator_fields.json")
 DEFAULT = "ru"
 # Has every text; a text another file leaves out is this one's, as the
 # program's build (languages.cmake) has it.
@@ -51,9 +54,18 @@ def result_text(code, calculator, number):
     return _joined_texts(code)["result." + calculator].replace("%1", number)[:RESULT_LIMIT]
 
 
+def calculator_fields():
+    """Each calculator's fields as the calculator table states them, by name: a [name, unit key] pair each."""
+    with open(CALCULATOR_FIELDS, encoding="utf-8") as f:
+        return {c["name"]: [[name, unit] for name, unit, _rule in c["fields"]] for c in json.load(f)["calculators"]}
+
+
 def layout():
+    """Each window's form and calculator, in the order of the main window's buttons, with its calculator's fields."""
     with open(LAYOUT, encoding="utf-8") as f:
-        return json.load(f)["windows"]
+        windows = json.load(f)["windows"]
+    fields = calculator_fields()
+    return [dict(window, fields=fields[window["calculator"]]) for window in windows]
 
 
 def units(code=DEFAULT):

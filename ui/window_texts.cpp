@@ -10,23 +10,16 @@ namespace lccalc {
 
 namespace {
 
-// Every window has its calculator's fields, with their units, and each
-// calculator its window, in the table's order.
+// Each calculator has its window, in the table's order.
 consteval bool WindowsMatchTheCalculators() {
     if (std::size(kWindowForms) != kCalculators.size()) return false;
     for (std::size_t i = 0; i < kCalculators.size(); ++i) {
-        const WindowForm& window = kWindowForms[i];
-        if (&window.calculator != &kCalculators[i] || window.fields.size() != kCalculators[i].fields.size()) {
-            return false;
-        }
-        for (std::size_t f = 0; f < window.fields.size(); ++f) {
-            const CalculatorField& field = kCalculators[i].fields[f];
-            if (window.fields[f].name != field.name || window.fields[f].unitKey != UnitKey(field.unit)) return false;
-        }
+        if (&kWindowForms[i].calculator != &kCalculators[i]) return false;
     }
     return true;
 }
-static_assert(WindowsMatchTheCalculators(), "ui/window_layout.json does not match core/calculators/calculator_table.h");
+static_assert(WindowsMatchTheCalculators(),
+              "ui/window_layout.json: one window for each calculator, in the table's order");
 
 const Language* g_language = nullptr;
 

@@ -30,16 +30,11 @@ struct WindowTexts {
     std::string_view button;
 };
 
-// Which window runs which calculator (ui/window_layout.json), and the name
-// and unit key of each of its fields in the calculator's order.
-struct LayoutField {
-    std::string_view name;
-    std::string_view unitKey;
-};
+// Which window runs which calculator (ui/window_layout.json); its fields
+// are the calculator's (calculator_table.h).
 struct WindowForm {
     std::string_view form;
     const Calculator& calculator;
-    std::span<const LayoutField> fields;
 };
 
 }  // namespace lccalc

@@ -5,7 +5,8 @@
 
 Writes into --out:
   index.html            the whole page in one file: style, forms (from the
-                        windows' layout, ui/window_layout.json), images as
+                        windows' layout, ui/window_layout.json, and the
+                        calculators' fields), images as
                         data: URIs (the picture at 1x, 2x and 3x, the icon at
                         six sizes), the core (a script with the module
                         embedded) and page.js; it works when opened straight

@@ -45,6 +45,9 @@ public:
         return r;
     }
     constexpr const Bytes& bytes() const { return bytes_; }
+    // load() > 0, read from the bytes: a value is above 0 when its exponent
+    // is not 0 (else it is 0) and its sign is clear.
+    constexpr bool isAboveZero() const { return bytes_[0] != 0 && (bytes_[5] & 0x80) == 0; }
 
     Extended load() const;
     static Real6 store(Extended value);

@@ -36,7 +36,7 @@ std::optional<RefusedField> ReadFields(std::span<const CalculatorField> fields, 
         if (refused) continue;
         if (parsed.errorPosition != 0) {
             refused = NotParsed(i, texts[i], parsed.errorPosition);
-        } else if (fields[i].rule == FieldRule::Positive && !(values[i].load() > Extended{})) {
+        } else if (fields[i].rule == FieldRule::Positive && !values[i].isAboveZero()) {
             // A positive text whose value is held as 0 reads differently from "0" or "-5".
             refused = RefusedField{i, parsed.value > Extended{} ? Refusal::BelowSmallestValue : Refusal::NotAboveZero};
         }

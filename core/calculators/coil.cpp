@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <vector>
 
 #include "core/arithmetic/arithmetic_fault.h"
 #include "core/arithmetic/constants.h"
@@ -31,6 +32,20 @@ const std::array<Extended, kMaxSteps + 1>& SearchLengths() {
         return table;
     }();
     return lengths;
+}
+
+// The same lengths from step 1 on, a block of steps at a time, taken into
+// the block's form once rather than at every search.
+const std::vector<ExtendedBlock>& SearchLengthBlocks() {
+    static const auto blocks = [] {
+        const auto& lengths = SearchLengths();
+        std::vector<ExtendedBlock> made;
+        for (std::size_t first = 1; first < lengths.size(); first += ExtendedBlock::kCapacity) {
+            made.emplace_back(&lengths[first], std::min(ExtendedBlock::kCapacity, lengths.size() - first));
+        }
+        return made;
+    }();
+    return blocks;
 }
 
 void TakeSquareRoot(Extended& value) { value = sqrt(value); }
@@ -115,6 +130,7 @@ CalcResult CoilTurnsSearch(Real6 inductanceUH, Real6 diameterMM, Real6 effective
     const Extended diameter = diameterMM.load();
     const SearchInputs in{inductanceUH.load(), diameter, diameter * kTenToMinus3, effectivePitchMM.load()};
     const auto& lengths = SearchLengths();
+    const auto& blocks = SearchLengthBlocks();
     // Step 0 has no turns yet, which take no length, less than 300 mm: the
     // first turns are those of step 1. A step's turns depend on its length
     // alone, so the steps go through the arithmetic a block at a time. A
@@ -125,7 +141,7 @@ CalcResult CoilTurnsSearch(Real6 inductanceUH, Real6 diameterMM, Real6 effective
         assert(first <= kMaxSteps && "the last length is below zero, so the search has ended by then");
         const std::size_t n = std::min(ExtendedBlock::kCapacity, lengths.size() - first);
         try {
-            ExtendedBlock turns(&lengths[first], n);
+            ExtendedBlock turns = blocks[(first - 1) / ExtendedBlock::kCapacity];
             const std::size_t end = FirstStepThatEnds(in, &lengths[first], turns);
             if (end < n) return SearchEnd(turns[end], first + end);
         } catch (const ArithmeticFault&) {

@@ -1,6 +1,7 @@
 #include "core/number_text/format_fixed.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdio>
 
@@ -19,9 +20,10 @@ constexpr int kSignificantDigits = 18;
 constexpr int kLargestFixedExponent = 35;
 constexpr std::int64_t kTenTo18 = 1'000'000'000'000'000'000;
 
-std::string PadLeft(std::string text, int width) {
+// In place, so that a text already as wide (every result of the windows
+// and the batch) is neither copied nor moved.
+void PadLeft(std::string& text, int width) {
     if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-    return text;
 }
 
 std::string NonFiniteText(Extended x) {
@@ -50,7 +52,8 @@ std::string ExponentForm(bool negative, DecimalScaled scaled, int width) {
     text += '.';
     text.append(digits, 1);
     text += exponentText;
-    return PadLeft(std::move(text), width);
+    PadLeft(text, width);
+    return text;
 }
 
 }  // namespace
@@ -69,6 +72,17 @@ DecimalScaled DecimalExponent(Extended x) {
 
 namespace {
 
+// "00", "01", ... "99" one after the other.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+static_assert(kSignificantDigits % 2 == 0, "the digits are written two at a time");
+
 // DigitString's digits, written to d[0] to d[max(n, 18)] (room for
 // kMaxDigitPosition + 1): FormatFixed formats a million results in a batch,
 // and a string of nineteen digits or more would be allocated each time.
@@ -80,12 +94,15 @@ std::size_t WriteDigits(Extended y, int n, char* d) {
     const std::int64_t t = carry ? t0 - kTenTo18 : t0;
 
     const auto size = static_cast<std::size_t>(std::max(n, kSignificantDigits)) + 1;
-    std::fill(d, d + size, '0');
     d[0] = carry ? '1' : '0';
+    // Two digits a step: half the divisions of one a step.
     auto rest = static_cast<std::uint64_t>(t);  // below 10^18: eighteen digits
-    for (int i = kSignificantDigits; i >= 1; --i, rest /= 10) {
-        d[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+    for (int i = kSignificantDigits; i >= 2; i -= 2, rest /= 100) {
+        const auto pair = static_cast<std::size_t>(rest % 100) * 2;
+        d[static_cast<std::size_t>(i) - 1] = kDigitPairs[pair];
+        d[static_cast<std::size_t>(i)] = kDigitPairs[pair + 1];
     }
+    std::fill(d + kSignificantDigits + 1, d + size, '0');  // the positions past the eighteen digits
 
     if (n < kSignificantDigits && d[static_cast<std::size_t>(n) + 1] >= '5') {
         for (int i = n; i >= 0; --i) {
@@ -113,7 +130,11 @@ std::string FormatFixed(Extended x, int width, int decimals) {
     // An unnormal still has a well-defined value, the same significand at
     // the same scale: the arithmetic below needs it as an ordinary operand.
     x = x.canonical();
-    if (!x.isFinite()) return PadLeft(NonFiniteText(x), w);
+    if (!x.isFinite()) {
+        std::string text = NonFiniteText(x);
+        PadLeft(text, w);
+        return text;
+    }
 
     const bool negative = x.signBit();
     const Extended a = x.abs();
@@ -139,7 +160,8 @@ std::string FormatFixed(Extended x, int width, int decimals) {
         text += '.';
         text.append(d + e + 2, static_cast<std::size_t>(q));
     }
-    return PadLeft(std::move(text), w);
+    PadLeft(text, w);
+    return text;
 }
 
 }  // namespace lccalc

@@ -100,6 +100,24 @@ TEST(Real6Load, IsExactAndIgnoresBitsOfZero) {
     EXPECT_TRUE(SameBits(FromBytes(129, 1, 0, 0, 0, 0x80).load(), Make(true, 0, kLead | (std::uint64_t{1} << 24))));
 }
 
+// The frame's test of a positive field reads the bytes; it must say what
+// load() > 0 says, zeros with stray bits and a set sign included.
+TEST(Real6IsAboveZero, AgreesWithTheLoadedValue) {
+    const Real6 cases[] = {kZero,
+                           FromBytes(0, 0xFF, 0x12, 0, 0, 0x80),
+                           FromBytes(0, 0, 0, 0, 0, 0x7F),
+                           kSmallest,
+                           FromBytes(1, 0, 0, 0, 0, 0x80),
+                           kOne,
+                           kLargest,
+                           FromBytes(255, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF)};
+    for (const Real6& value : cases) {
+        EXPECT_EQ(value.isAboveZero(), value.load() > Extended{}) << static_cast<int>(value.bytes()[0]);
+    }
+    EXPECT_TRUE(kSmallest.isAboveZero());
+    EXPECT_FALSE(FromBytes(1, 0, 0, 0, 0, 0x80).isAboveZero());
+}
+
 TEST(Real6RoundTrip, StoreAfterLoadIsTheIdentity) {
     constexpr std::uint64_t kSeed = 2024;
     SCOPED_TRACE(testing::Message() << "seed " << kSeed);

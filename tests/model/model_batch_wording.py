@@ -7,9 +7,9 @@ sentence templates, the label name[unit], the escapes for characters that do
 not show, the cut at 40 characters. Which field is refused and why is not
 decided here: model_calculators.py finds that from its own ParseReal and
 store, in the calculators' parse, store and validate order. The field labels
-(name[unit]) are read from ui/window_layout.json, the one list of the
-fields and units outside the calculator table, which the build checks
-against it."""
+(name[unit]) are read from core/calculators/calculator_fields.json, the
+calculator table's fields as its program writes them, which the build holds
+to the table."""
 import json
 import os
 
@@ -33,15 +33,15 @@ WRONG_FIELD_COUNT = "{name} takes {wanted} fields, got {given}"
 def _field_labels():
     """Each calculator's fields as the command line labels them, in field
     order: name[unit symbol], or the name alone for the turns, a count. The
-    fields and their units are the windows' layout file's, which the build
-    holds to the calculator table."""
-    with open(_LAYOUT, encoding="utf-8") as f:
-        windows = json.load(f)["windows"]
-    return {w["calculator"]: tuple(name if unit == "turns" else "%s[%s]" % (name, unit) for name, unit in w["fields"])
-            for w in windows}
+    fields and their units are the calculator table's."""
+    with open(_CALCULATOR_FIELDS, encoding="utf-8") as f:
+        calculators = json.load(f)["calculators"]
+    return {c["name"]: tuple(name if unit == "turns" else "%s[%s]" % (name, unit) for name, unit, _rule in c["fields"])
+            for c in calculators}
 
 
-_LAYOUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "window_layout.json")
+_CALCULATOR_FIELDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "core", "calculators",
+                                  "calculator_fields.json")
 FIELD_LABELS = _field_labels()
 
 QUOTE_LIMIT = 40  # characters shown of a quoted text before "…"

@@ -213,9 +213,9 @@ CALCULATORS = {
     "coil-turns": coil_turns_calc,
     "coil-inductance": coil_inductance_calc,
 }
-# Each calculator's number of fields, from the layout's field lists.
+# Each calculator's number of fields, from the calculator table's field lists.
 FIELD_COUNTS = {name: len(labels) for name, labels in wording.FIELD_LABELS.items()}
-assert FIELD_COUNTS.keys() == CALCULATORS.keys(), "the layout's calculators are the model's"
+assert FIELD_COUNTS.keys() == CALCULATORS.keys(), "the table's calculators are the model's"
 
 
 def run(name, texts):
