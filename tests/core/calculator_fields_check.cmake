@@ -11,6 +11,8 @@ file(WRITE ${WORK}/calculator_fields_changed.json "${changed}")
 execute_process(COMMAND ${CMAKE_COMMAND} -DPROGRAM=${PROGRAM} -DJSON=${WORK}/calculator_fields_changed.json
                         -P ${CHECK}
                 RESULT_VARIABLE status ERROR_VARIABLE message)
+# CMake wraps a message's lines where the paths make them long.
+string(REGEX REPLACE "[ \t\r\n]+" " " message "${message}")
 if(status EQUAL 0 OR NOT message MATCHES "does not match core/calculators/calculator_table.h")
   message(FATAL_ERROR "a changed calculator_fields.json passed the check (${status}): ${message}")
 endif()
