@@ -318,23 +318,26 @@ def ico_entry(im, bits):
     return header + table + bytes(xor) + bytes(mask)
 
 
-def write_ico(path, images):
-    """images: list of (palette image, bits per pixel)."""
-    count = len(images)
-    blobs = [ico_entry(im, bits) for im, bits in images]
-    out = bytearray(struct.pack('<HHH', 0, 1, count))
-    offset = 6 + 16 * count
-    for (im, bits), blob in zip(images, blobs):
-        w, h = im.size
-        out += struct.pack('<BBBBHHII', w % 256, h % 256,
-                           (1 << bits) if bits < 8 else 0, 0, 1, bits,
+def write_icon_file(path, entries):
+    """entries: (width, height, palette colours (0 for 256 or more), bits
+    per pixel, image data) for each image, in the file's order."""
+    out = bytearray(struct.pack('<HHH', 0, 1, len(entries)))
+    offset = 6 + 16 * len(entries)
+    for w, h, colours, bits, blob in entries:
+        out += struct.pack('<BBBBHHII', w % 256, h % 256, colours, 0, 1, bits,
                            len(blob), offset)
         offset += len(blob)
-    for blob in blobs:
+    for *_, blob in entries:
         out += blob
     with open(path, 'wb') as f:
         f.write(out)
     print('wrote', os.path.relpath(path, HERE))
+
+
+def write_ico(path, images):
+    """images: list of (palette image, bits per pixel)."""
+    write_icon_file(path, [(*im.size, (1 << bits) if bits < 8 else 0, bits, ico_entry(im, bits))
+                           for im, bits in images])
 
 
 # The desktop's icon theme sizes besides 16, 32 and 48 (those install the
@@ -389,18 +392,7 @@ def png_bytes(rgba):
 
 def write_png_ico(path, images):
     """images: {size: RGBA array}; every entry a PNG (Windows Vista and later)."""
-    sizes = sorted(images)
-    blobs = [png_bytes(images[size]) for size in sizes]
-    out = bytearray(struct.pack('<HHH', 0, 1, len(sizes)))
-    offset = 6 + 16 * len(sizes)
-    for size, blob in zip(sizes, blobs):
-        out += struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, 1, 32, len(blob), offset)
-        offset += len(blob)
-    for blob in blobs:
-        out += blob
-    with open(path, 'wb') as f:
-        f.write(out)
-    print('wrote', os.path.relpath(path, HERE))
+    write_icon_file(path, [(size, size, 0, 32, png_bytes(images[size])) for size in sorted(images)])
 
 
 def make_windows_icon():
