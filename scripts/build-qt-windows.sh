@@ -68,30 +68,26 @@ work=$cache/qt-windows-work-$key
 rm -rf "$work"
 mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/src"
 
-# Debian ships no Qt for MinGW, only Qt's source. apt-get source needs a
-# deb-src entry, which a default install lacks; this one is apt's own
-# description of the host's Debian archive and release, kept in a private
+# Debian ships no Qt for MinGW, only Qt's source. apt-get source needs
+# deb-src entries, which a default install lacks: these are the system's
+# own archive entries (/etc/apt) as deb-src, so that the source comes from
+# the archive and mirror the binary packages come from, kept in a private
 # apt state under the cache so that /etc/apt stays as it is and no root is
-# needed. Its index is checked against Debian's archive key, and
-# dpkg-source checks the source's hashes against it.
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-cat >"$work/apt/deb-src.sources" <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $codename-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+# needed. Their indexes are checked against the keys the entries name, and
+# dpkg-source checks the source's hashes against them.
+mkdir -p "$work/apt/sources.list.d"
+as_source_lines() { sed -nE 's/^[[:space:]]*deb([[:space:]])/deb-src\1/p' "$1"; }
+if [[ -f /etc/apt/sources.list ]]; then as_source_lines /etc/apt/sources.list; fi >"$work/apt/sources.list"
+for file in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+  [[ -f $file ]] || continue
+  case $file in
+    *.list) as_source_lines "$file" ;;
+    *) sed -E 's/^Types:.*/Types: deb-src/' "$file" ;;
+  esac >"$work/apt/sources.list.d/$(basename "$file")"
+done
 apt_private=(
-  -o Dir::Etc::SourceList=/dev/null
-  -o Dir::Etc::SourceParts=/dev/null
-  -o "Dir::Etc::sourcelist=$work/apt/deb-src.sources"
+  -o "Dir::Etc::SourceList=$work/apt/sources.list"
+  -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
   -o "Dir::State::Lists=$work/apt/lists"
   -o "Dir::Cache=$work/apt"
   -o "Dir::Cache::archives=$work/apt/archives"
@@ -99,10 +95,13 @@ apt_private=(
 )
 began=$(date +%s)
 echo "build-qt-windows: fetching Debian's qtbase source $qt_source_version"
+# An entry without sources (some other party's archive) fails its part of
+# the update, and apt then says so in the log; the source is looked for in
+# the rest.
 apt-get "${apt_private[@]}" -q update >"$work/apt.log" 2>&1 ||
-  { tail -20 "$work/apt.log" >&2; exit 1; }
+  echo "build-qt-windows: apt-get update reported errors (log $work/apt.log); looking for the source all the same" >&2
 (cd "$work/src" && apt-get "${apt_private[@]}" -q source "qt6-base=$qt_source_version" >>"$work/apt.log" 2>&1) ||
-  { tail -20 "$work/apt.log" >&2; exit 1; }
+  { tail -20 "$work/apt.log" >&2; echo "build-qt-windows: apt could not fetch qt6-base $qt_source_version's source" >&2; exit 1; }
 source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
 [[ -f $source_dir/CMakeLists.txt ]] || { echo "build-qt-windows: no qtbase source in $work/src" >&2; exit 1; }
 
