@@ -766,6 +766,16 @@ def leave_by_close_request(desk, bus, main):
 
 def leave_by_alt_f4(desk, bus, main):
     desk.alt_f4(main)
+    # On a heavily loaded machine a key sent through XTEST may be lost before
+    # the window manager's binding sees it: when the window is still up, the
+    # key is pressed once more, as a user would. A window that goes while the
+    # process lives on is a hang, which expect_clean_exit reports.
+    if desk.is_viewable(main):
+        try:
+            wait_for("the main window to go after Alt+F4", lambda: not desk.is_viewable(main), 10.0)
+        except Failure:
+            print("  the main window still up 10 s after Alt+F4: pressed again")
+            desk.alt_f4(main)
 
 
 # The ways out: how many calculation windows are shown first, and how the
