@@ -3,14 +3,28 @@
 # formats it with the repository's .clang-format; names the files that are
 # not (clang-format -i FILE mends one) and exits 1.
 #   scripts/format-check.sh
+# The sources are kept as Debian 12's clang-format 14 formats them, and
+# other versions format some lines otherwise: with another version (Debian
+# 13 has 19) it checks nothing, says so and exits 77.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+kept_with=14
 command -v clang-format >/dev/null || { echo "format-check: clang-format is missing (scripts/setup.sh test installs it)" >&2; exit 1; }
-# The sources as the repository holds them; build trees and third-party
-# copies are never among them.
-mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+version=$(clang-format --version | grep -o '[0-9][0-9.]*' | head -1)
+if [[ ${version%%.*} != "$kept_with" ]]; then
+  echo "format-check: clang-format $version here; the sources are kept as clang-format $kept_with formats them, so nothing is checked"
+  exit 77
+fi
+# The sources as the repository holds them (build trees and third-party
+# copies are never among them); outside a git checkout (a copy of the
+# tree), every C++ file but the build folder's.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+else
+  mapfile -t files < <(find . -path ./build -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||' | sort)
+fi
 if ((${#files[@]} == 0)); then
-  echo "format-check: no C++ files found (is this a git clone?)" >&2
+  echo "format-check: no C++ files found" >&2
   exit 1
 fi
 unformatted=()
@@ -20,7 +34,7 @@ for file in "${files[@]}"; do
   clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
 done
 if ((${#unformatted[@]} > 0)); then
-  echo "format-check: not as clang-format $(clang-format --version | grep -o '[0-9][0-9.]*' | head -1) formats them (.clang-format):" >&2
+  echo "format-check: not as clang-format $version formats them (.clang-format):" >&2
   printf '  %s\n' "${unformatted[@]}" >&2
   exit 1
 fi

@@ -80,6 +80,19 @@ build_and_test() {
   ctest --preset "$preset" -j "$jobs"
 }
 
+# The format check, or a note that it was left out where clang-format is
+# not the version the sources are kept with (its exit status 77).
+format_stage() {
+  local begin status=0
+  begin=$(date +%s)
+  scripts/format-check.sh || status=$?
+  case $status in
+    0) stage_times+=("format $(($(date +%s) - begin)) s"); stages_passed+=(format) ;;
+    77) skip_stage format "another clang-format than the sources are kept with" ;;
+    *) exit "$status" ;;
+  esac
+}
+
 # The summary names only the stages that ran, and each one left out.
 finish() {
   local passed
@@ -95,7 +108,7 @@ finish() {
 
 if ((full == 0)); then
   scripts/setup.sh test --check || echo "test: carrying on; a build or test that needs what is missing will fail"
-  stage format scripts/format-check.sh
+  format_stage
   stage release build_and_test release
   smoke=${LCCALC_FUZZ_SMOKE:-3}
   if [[ $smoke != 0 ]]; then
@@ -108,7 +121,7 @@ if ((full == 0)); then
 fi
 
 scripts/setup.sh full
-stage format scripts/format-check.sh
+format_stage
 
 default_presets=(release portable sanitize debug clang-release)
 if [[ -n ${LCCALC_TEST_PRESETS:-} ]]; then

@@ -265,6 +265,14 @@ def pixel(shot, x, y):
 
 # How the warnings of Qt's accessibility bridge begin.
 BRIDGE_WARNING = "QSpiApplication::"
+# Qt 6.8's word, at start, that the locale the settings name (a test's
+# en_US.UTF-8 or de_AT.UTF-8) is not installed on this machine, so that it
+# reads text as UTF-8 all the same: the machine's, not the program's.
+QT_LOCALE_FALLBACK = re.compile(
+    r'Detected locale "[^"\n]*" with character encoding "[^"\n]*", which is not UTF-8\.\n'
+    r'Qt depends on a UTF-8 locale, and has switched to "[^"\n]*" instead\.\n'
+    r'If this causes problems, reconfigure your locale\. See the locale\(1\) manual\n'
+    r'for more information\.\n')
 
 
 class Program:
@@ -310,6 +318,7 @@ class Program:
             raise Failure(f"the program's standard error went to {self.output}")
         self.stderr_file.seek(0)
         text = self.stderr_file.read().decode("utf-8", "replace")
+        text = QT_LOCALE_FALLBACK.sub("", text)
         return "".join(line for line in text.splitlines(keepends=True) if not line.startswith(BRIDGE_WARNING))
 
     def last_output(self):
