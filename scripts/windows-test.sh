@@ -14,7 +14,8 @@
 #     the translations the build carries, and the fit of every language's texts at 100 % to
 #     200 %, with the faces the Windows build carries;
 #  3. in a fresh Wine prefix: an older MSI installed, then this one over it
-#     (an upgrade in place: one installed entry, the new files), silently;
+#     (an upgrade in place: one installed entry, the new files, the install
+#     folder once on the PATH with the feature CliOnPath), silently;
 #     the installed lccalc-cli.exe answers the reference vectors; the
 #     installed lccalc.exe driven as a user (tests/windows/drive_wine.py) in
 #     Russian and with --lang en at 96 dpi, and in Russian at 192 dpi, with
@@ -26,7 +27,10 @@
 #  4. the zip unpacked into a read-only folder: lccalc.exe runs from there
 #     and the folder is unchanged;
 #  5. the MSI uninstalled silently: nothing of ours is left in Program
-#     Files, the Start menu or the installed-apps list.
+#     Files, the Start menu or the installed-apps list, and the PATH is as
+#     before; then in a fresh prefix the four kinds of install, for every
+#     user and for this user alone, with and without lccalc-cli on the
+#     PATH, each installed and uninstalled (tests/windows/install_kinds_test.sh).
 #
 # The screenshots go to build/windows-test/shots (docs/screenshots/ keeps a
 # set). Prints each step's time.
@@ -44,7 +48,7 @@ cd "$(dirname "$0")/.."
 export LANG=C.UTF-8
 unset LC_ALL LC_MESSAGES LANGUAGE
 root=$(pwd)
-for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump wixl Xvfb openbox xdotool; do
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump wixl msibuild Xvfb openbox xdotool; do
   command -v "$tool" >/dev/null || { echo "windows-test: $tool is missing (scripts/setup.sh windows installs it)" >&2; exit 1; }
 done
 wine=$(tests/windows/find_wine.sh) wineserver=$(tests/windows/find_wine.sh --server) ||
@@ -142,6 +146,16 @@ older=$work/lccalc-0.0.1.msi
 (cd "$build/packaging/windows/stage" &&
   wixl -a x64 -D Version=0.0.1 -D Gui=lccalc/lccalc-cli.exe -D Cli=lccalc/lccalc-cli.exe \
     -D License=lccalc/LICENSE.txt -D Icon=lccalc.ico -I . -o "$older" "$root/packaging/windows/lccalc.wxs")
+cmake -DMSIBUILD="$(command -v msibuild)" -DMSI="$older" -P packaging/windows/msi_finish.cmake
+machine_env='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
+machine_path() { "$wine" reg query "$machine_env" /v Path 2>/dev/null | tr -d '\r' | sed -n 's/^ *Path *REG_[A-Z_]* *//p'; }
+# A PATH's folders, one a line. Wine's removal of a folder leaves the ";"
+# before it, so that an upgrade (the older install's folder removed, this
+# one's appended) leaves an empty entry before the folder, where Wine's cmd
+# stops searching; Windows's removal takes the ";" too.
+path_folders() { tr ';' '\n' <<<"$1" | sed '/^$/d'; }
+install_folder='C:\Program Files\lccalc\'
+path_before=$(machine_path)
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 our_entries() {  # the installed-apps entries named lccalc, as "code version" lines
   "$wine" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' | awk '
@@ -150,11 +164,19 @@ our_entries() {  # the installed-apps entries named lccalc, as "code version" li
     $1 == "DisplayVersion" { version[key] = $3 }
     END { for (k in named) print k, version[k] }'
 }
-"$wine" msiexec /i "Z:${older//\//\\}" /qn || fail "the older MSI did not install"
+# Both with the PATH feature (ADDLOCAL=ALL): the upgrade must leave the
+# folder on the PATH once. The second asks for it again, as Wine has no
+# MigrateFeatureStates to carry the older install's features over (Windows
+# has, by the Upgrade row wixl writes).
+"$wine" msiexec /i "Z:${older//\//\\}" /qn ADDLOCAL=ALL || fail "the older MSI did not install"
 wine_server_done
 [[ $(our_entries) == *" 0.0.1" ]] || fail "after the older MSI: installed entries '$(our_entries)'"
-"$wine" msiexec /i "Z:${msi//\//\\}" /qn || fail "the MSI did not install over the older one"
+"$wine" msiexec /i "Z:${msi//\//\\}" /qn ADDLOCAL=ALL || fail "the MSI did not install over the older one"
 wine_server_done
+path_installed=$(machine_path)
+echo "  the machine's PATH: $path_installed"
+[[ $(path_folders "$path_installed") == "$(path_folders "$path_before")"$'\n'"$install_folder" ]] ||
+  fail "after the upgrade the machine's PATH is '$path_installed', not '$path_before' with the install folder once"
 entries=$(our_entries)
 echo "  installed-apps entries: $entries"
 [[ $(wc -l <<<"$entries") == 1 && $entries == *" $version" ]] || fail "after the upgrade: entries '$entries'"
@@ -233,6 +255,16 @@ wine_server_done
 left=$( (find "$WINEPREFIX/drive_c" -iname '*lccalc*'; our_entries) 2>/dev/null)
 echo "  left after uninstalling: ${left:-nothing}"
 [[ -z $left ]] || fail "the uninstall left: $left"
+path_after=$(machine_path)
+echo "  the machine's PATH after uninstalling: $path_after"
+[[ $(path_folders "$path_after") == "$(path_folders "$path_before")" ]] ||
+  fail "after the uninstall the machine's PATH is '$path_after', not '$path_before'"
+wine_server_done
+
+step "the four kinds of install: for every user and for this user alone, each with and without the PATH feature"
+new_prefix "$work/kinds-prefix"
+tests/windows/install_kinds_test.sh "$wine" "$msi" "$version" || fail "tests/windows/install_kinds_test.sh"
+wine_server_done
 
 step "192 dpi: the same windows at twice the pixels"
 # A prefix of its own, at 192 dpi, on a screen twice the size.
