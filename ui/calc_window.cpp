@@ -75,7 +75,17 @@ void CalcWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Qt sends this before it maps the window; a spontaneous one comes from
     // the window system for a window that is mapped already.
-    if (parentWidget() && !event->spontaneous()) KeepOutOfTaskBar(this);
+    if (event->spontaneous()) return;
+    if (parentWidget()) KeepOutOfTaskBar(this);
+    // Before the window is mapped and activated, so that its activation
+    // gives the focus back to this control.
+    if (focusWhenHidden_) focusWhenHidden_->setFocus();
+}
+
+void CalcWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A spontaneous one is the window system's (minimised); ours hides it.
+    if (!event->spontaneous()) focusWhenHidden_ = focusWidget();
 }
 
 QLabel* CalcWindow::MakeLabel(const ControlGeometry& control, const QString& text) {
