@@ -29,7 +29,7 @@ CalcWindow::CalcWindow(const WindowGeometry& geometry, QWidget* owner)
     // The background is the system's 3-D face colour, as on push buttons.
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFixedSize(geometry.client.width, geometry.client.height);
+    SetFixedWindowSize(*this, {geometry.client.width, geometry.client.height});
     move(geometry.frame.x, geometry.frame.y);  // the outer frame's position, for a top-level widget
     // Closing hides the window (Qt does not delete it without
     // WA_DeleteOnClose); the program ends with its main window only.
