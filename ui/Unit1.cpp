@@ -72,7 +72,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
     setFont(MainWindowFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFixedSize(370, 313);
+    SetFixedWindowSize(*this, {370, 313});
     SetShowsTooltips(this, false);
 
     const QFont blue = FaceFont(kButtonFontPx);

@@ -29,7 +29,7 @@ CalcWindow::CalcWindow(const WindowGeometry& geometry, QWidget* owner)
     // The background is the system's 3-D face colour, as on push buttons.
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    setFixedSize(geometry.client.width, geometry.client.height);
+    SetFixedWindowSize(*this, {geometry.client.width, geometry.client.height});
     move(geometry.frame.x, geometry.frame.y);  // the outer frame's position, for a top-level widget
     // Closing hides the window (Qt does not delete it without
     // WA_DeleteOnClose); the program ends with its main window only.
@@ -75,7 +75,17 @@ void CalcWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Qt sends this before it maps the window; a spontaneous one comes from
     // the window system for a window that is mapped already.
-    if (parentWidget() && !event->spontaneous()) KeepOutOfTaskBar(this);
+    if (event->spontaneous()) return;
+    if (parentWidget()) KeepOutOfTaskBar(this);
+    // Before the window is mapped and activated, so that its activation
+    // gives the focus back to this control.
+    if (focusWhenHidden_) focusWhenHidden_->setFocus();
+}
+
+void CalcWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A spontaneous one is the window system's (minimised); ours hides it.
+    if (!event->spontaneous()) focusWhenHidden_ = focusWidget();
 }
 
 QLabel* CalcWindow::MakeLabel(const ControlGeometry& control, const QString& text) {

@@ -23,7 +23,9 @@
 #include <string_view>
 #include <vector>
 
+#include <QHideEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QShowEvent>
 #include <QString>
 #include <QWidget>
@@ -72,8 +74,10 @@ protected:
     // field order, and shows the answer on the button; see above.
     void Calculate() const;
 
-    // An owned window is kept out of the task bar each time it is shown.
+    // An owned window is kept out of the task bar each time it is shown, and
+    // the control that had the focus when it was hidden has it again.
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The controls, each at its designed place. A label sizes itself to its
@@ -100,6 +104,12 @@ private:
     std::vector<QWidget*> controls_;  // in the description's order
     std::vector<FieldEdit*> fields_;  // in the calculator's field order
     ResultButton* button_ = nullptr;
+    // The control that had the focus when the window was last hidden. While
+    // it is hidden, a window system may still hand it the activation for a
+    // moment (Wine does, when the active window is hidden and the next one
+    // activated before the hidden one loses the focus), and Qt, finding the
+    // focused control hidden, moves the focus on to the next control.
+    QPointer<QWidget> focusWhenHidden_;
 };
 
 }  // namespace lccalc

@@ -12,8 +12,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include "ui/qt_text.h"
 #include "ui/window_texts.h"
@@ -46,5 +48,16 @@ QFont LabelFont();
 // Labels, and the fields that have a font of their own, draw in black rather
 // than in the system's window-text colour.
 inline QColor FixedTextColor() { return Qt::black; }
+
+// A window whose client area keeps its size, with the frame of a window that
+// cannot be resized. Qt's fixed size alone leaves a Windows window the sizing
+// frame (WS_THICKFRAME) and refuses other sizes only when Windows asks it
+// (WM_GETMINMAXINFO, while the user drags a border); under Wine the window
+// manager does the resizing and, for a window with that frame, is told no
+// size limits. Other platforms take no notice of the hint.
+inline void SetFixedWindowSize(QWidget& window, QSize clientSize) {
+    window.setFixedSize(clientSize);
+    window.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+}
 
 }  // namespace lccalc

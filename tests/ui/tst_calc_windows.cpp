@@ -390,10 +390,6 @@ void CalcWindowsTest::hideAndShowKeepEverything_data() {
 // Hidden by its close box (or by the main window) and shown again, a window
 // is the same object, at the same place, with its texts, caption and focus.
 void CalcWindowsTest::hideAndShowKeepEverything() {
-    // Wine's activation of a window shown again gives the focus to the field
-    // after the one that had it (Edit3 for Edit2); this holds on Linux and
-    // is left out there.
-    if (RunsUnderWine()) QSKIP("under Wine the focus moves on when a window is shown again");
     QFETCH(bool, byCloseBox);
     BoxRecorder recorder;
     auto owned = MakeWindow(QStringLiteral("Form6"));

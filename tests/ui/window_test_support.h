@@ -25,21 +25,7 @@
 #include "ui/qt_text.h"
 #include "ui/window_texts.h"
 
-#ifdef Q_OS_WIN
-#include "console/windows_api.h"
-#endif
-
 namespace lccalc::testing {
-
-// True in a Windows build run by Wine, which names itself in ntdll.dll.
-inline bool RunsUnderWine() {
-#ifdef Q_OS_WIN
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-#else
-    return false;
-#endif
-}
 
 inline std::unique_ptr<CalcWindow> MakeWindow(const QString& name) {
     if (name == QLatin1String("Form2")) return std::make_unique<TForm2>();

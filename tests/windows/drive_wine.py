@@ -171,6 +171,15 @@ class Run:
         wait_for(f"{calc.caption!r} to be viewable", lambda: self.desk.is_viewable(window))
         return window
 
+    def keeps_its_size(self, window, what):
+        """A fixed-size window stays so when the window manager is asked to resize it."""
+        width, height = self.desk.client_rect(window)[2:]
+        x11.run("xdotool", "windowsize", str(window), str(width + 60), str(height + 40))
+        subprocess.run(["sleep", "0.5"], check=True)
+        now = self.desk.client_rect(window)[2:]
+        if now != (width, height):
+            raise Failure(f"{what}: the window manager resized it from {width}x{height} to {now[0]}x{now[1]}")
+
     def fill(self, window, place, texts):
         for rect, text in zip(place["edits"], texts):
             self.click(window, centre(rect, self.scale))
@@ -209,27 +218,35 @@ class Run:
         desk, scale = self.desk, self.scale
         if True:
             main = x11.main_window(desk, program)
+            self.keeps_its_size(main, "the main window")
             offsets = set()
             for index, (calc, form) in enumerate(zip(x11.CALCULATORS, sorted(self.places))):
                 place = self.places[form]
                 window = self.show(main, index)
                 # The program places each window's outer frame, the caption
-                # included (Windows' window rectangle); Wine puts the client
+                # included (Windows' window rectangle: tst_window_layout's
+                # window rows check it under Wine); Wine puts the client
                 # area below that caption and the window manager draws its
                 # own frame round it. So the client area must sit at the
                 # designed place plus one offset, the same for all five: the
-                # caption's height and the border's width.
+                # caption's height and, across, what Wine and the window
+                # manager make of the border: 0 for a sizing frame, -1 for
+                # the fixed frame the windows have, whose border is a pixel
+                # thinner (Windows' SM_CXFIXEDFRAME against SM_CXSIZEFRAME),
+                # so that the client area sits a pixel up and left of the
+                # sizing frame's while the frame stays at its place.
                 x, y, width, height = desk.client_rect(window)
                 want = tuple(round(v * scale) for v in place["frame"])
                 want_size = tuple(round(v * scale) for v in place["client"])
                 offset = (x - want[0], y - want[1])
                 offsets.add(offset)
-                if (width, height) != want_size or len(offsets) != 1 or not (0 <= offset[0] <= 8 * scale and
+                if (width, height) != want_size or len(offsets) != 1 or not (abs(offset[0]) <= 8 * scale and
                                                                             15 * scale <= offset[1] <= 40 * scale):
                     raise Failure(f"{calc.caption!r}: client {width}x{height} at ({x}, {y}); designed frame at {want}, "
                                   f"client {want_size}; offsets of the windows so far {sorted(offsets)}")
                 at = (x, y)
                 size = (width, height)
+                self.keeps_its_size(window, repr(calc.caption))
                 before = region(desk, window, place["button"], scale)
                 self.fill(window, place, calc.example)
                 self.click(window, centre(place["button"], scale))
@@ -240,8 +257,8 @@ class Run:
                 if invalid_red != 0 or fault_red < 20:
                     raise Failure(f"{calc.caption!r}: the invalid-input box shows {invalid_red} red pixels "
                                   f"(wanted none), the fault box {fault_red} (wanted its stop icon)")
-                print(f"  {calc.caption}: client {size} at {at}, the designed frame place + {offset}; result shown; "
-                      f"invalid-input box without icon; fault box with its stop icon ({fault_red} red pixels)")
+                print(f"  {calc.caption}: client {size} at {at}, the designed frame place + {offset}, not resizable; "
+                      f"result shown; invalid-input box without icon; fault box with its stop icon ({fault_red} red pixels)")
                 self.desk.activate(main)
                 self.click(main, self.uncovered(main, SPEED_BUTTONS[index], [window]))
                 wait_for(f"{calc.caption!r} to be hidden by its speed button",
