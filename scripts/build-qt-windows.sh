@@ -63,6 +63,40 @@ QT_OPTIONS=(
   -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_textodfwriter=OFF
   -DFEATURE_optimize_size=ON
+  # Widgets and parts of Core and Gui that neither the program nor its tests
+  # use; each one's code stays in the program otherwise, reached from
+  # QApplication, the styles or the platform plugin (bench/size/map_sizes.py
+  # on a map of the link shows what each weighs). FreeType is Windows's
+  # second font engine, used only when asked for (-platform
+  # windows:fontengine=freetype); the program draws through the native one.
+  # HarfBuzz stays (0.5 MB): without it Qt kerns by the font engine alone,
+  # and the about text in PT Sans Narrow moves by a pixel here and there.
+  # The item views stay too: the Windows style's plugin includes their
+  # headers (and QInputDialog's) whatever the features say, and QSettings
+  # the platform plugin's.
+  -DFEATURE_freetype=OFF
+  -DFEATURE_style_stylesheet=OFF
+  -DFEATURE_graphicsview=OFF
+  -DFEATURE_filedialog=OFF
+  -DFEATURE_filesystemmodel=OFF
+  -DFEATURE_colordialog=OFF
+  -DFEATURE_fontdialog=OFF
+  -DFEATURE_progressdialog=OFF
+  -DFEATURE_wizard=OFF
+  -DFEATURE_errormessage=OFF
+  -DFEATURE_mdiarea=OFF
+  -DFEATURE_calendarwidget=OFF
+  -DFEATURE_datetimeedit=OFF
+  -DFEATURE_undocommand=OFF
+  -DFEATURE_textbrowser=OFF
+  -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_mimetype=OFF
+  -DFEATURE_imageformat_ppm=OFF
+  -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_gestures=OFF
+  -DFEATURE_filesystemwatcher=OFF
+  -DFEATURE_hijricalendar=OFF
+  -DFEATURE_jalalicalendar=OFF
   "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
   "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
 )
