@@ -12,7 +12,6 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextOption>
-#include <QWindowStateChangeEvent>
 
 #include "ui/assets.h"
 #include "ui/qt_text.h"
@@ -178,14 +177,20 @@ void TForm1::SpeedButton10Click(QObject* /*sender*/) { close(); }
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
-    const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-    if (isMinimized() && !wasMinimised) {
+    // Not the event's old state: where the window system's word on this
+    // window comes late, Qt names as old the state the window had when the
+    // word was sent. On X11 beside a busy window manager a minimise then
+    // came as restore and minimise, the second "from minimised", and would
+    // have left the calculation windows on the screen.
+    if (isMinimized() == calcWindowsTakenAlong_) return;
+    calcWindowsTakenAlong_ = isMinimized();
+    if (calcWindowsTakenAlong_) {
         for (std::size_t i = 0; i < calcWindows_.size(); ++i) {
             CalcWindow* window = calcWindows_[i];
             shownBeforeMinimising_[i] = window && window->IsShown();
             if (shownBeforeMinimising_[i]) window->hide();
         }
-    } else if (!isMinimized() && wasMinimised) {
+    } else {
         // As they were: in their own state, and without taking the
         // activation from this window.
         for (std::size_t i = 0; i < calcWindows_.size(); ++i)

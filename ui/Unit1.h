@@ -73,6 +73,8 @@ private:
     static void Switch(CalcWindow* window);
 
     std::array<CalcWindow*, 5> calcWindows_{};
+    // Whether the shown calculation windows are off the screen with this one.
+    bool calcWindowsTakenAlong_ = false;
     std::array<bool, 5> shownBeforeMinimising_{};
 };
 

@@ -921,10 +921,10 @@ def scenario_coil_figures(desk, bus, start):
         print(f"  {FIGURES.caption}: {len(lines.splitlines())} lines, {', '.join(FIGURES_DIGITS)} among them")
 
         desk.set_clipboard(CLIPBOARD_BEFORE)
-        wait_for("the clipboard to be filled", lambda: desk.clipboard() == CLIPBOARD_BEFORE, 5.0)
+        wait_for("the clipboard to be filled", lambda: desk.clipboard() == CLIPBOARD_BEFORE)
         click_control(desk, bus, figures, FIGURES.caption, FIELD, FIGURES.figures)
         desk.key("ctrl+a", "ctrl+c")
-        wait_for("the figures on the clipboard", lambda: desk.clipboard().strip() == lines.strip(), 5.0)
+        wait_for("the figures on the clipboard", lambda: desk.clipboard().strip() == lines.strip())
 
         desk.alt_f4(figures)
         wait_for(f"{FIGURES.caption!r} to close", lambda: not desk.is_viewable(figures))

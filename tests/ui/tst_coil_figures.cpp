@@ -137,7 +137,7 @@ void CoilFiguresTest::opensFilledWithTheCoil() {
     Open(*form, static_cast<Opening>(opening));
     CoilFiguresWindow* figures = FiguresOf(*form);
     QVERIFY(figures);
-    QVERIFY(QTest::qWaitForWindowActive(figures));
+    QVERIFY(QTest::qWaitForWindowActive(figures, kWindowSystemDeadlineMs));
     QCOMPARE(TextsIn(*figures).mid(0, 4), coil);
     QCOMPARE(TextsIn(*figures).mid(4), (QStringList{"", ""}));
     QWidget* expectedFocus = focus < 0 ? static_cast<QWidget*>(figures->Button1) : figures->Edits[focus];
@@ -213,7 +213,7 @@ void CoilFiguresTest::refusedFieldTakesTheFocus() {
     BoxRecorder boxes;
     CoilFiguresWindow figures;
     figures.show();
-    QVERIFY(QTest::qWaitForWindowActive(&figures));
+    QVERIFY(QTest::qWaitForWindowActive(&figures, kWindowSystemDeadlineMs));
     figures.Memo1->setPlainText(QStringLiteral("figures shown before"));
     for (int i = 0; i < CoilFiguresWindow::kFieldCount; ++i) figures.Edits[i]->setText(fields[i]);
     QTest::mouseClick(figures.Button1, Qt::LeftButton);
@@ -272,7 +272,7 @@ void CoilFiguresTest::figuresOfTheWorkedExample() {
 void CoilFiguresTest::figuresCanBeCopied() {
     CoilFiguresWindow figures;
     figures.show();
-    QVERIFY(QTest::qWaitForWindowActive(&figures));
+    QVERIFY(QTest::qWaitForWindowActive(&figures, kWindowSystemDeadlineMs));
     const QString shown = QStringLiteral("Winding length: 200.0 mm\nWire length: 5499 mm");
     figures.Memo1->setPlainText(shown);
     figures.Memo1->setFocus(Qt::TabFocusReason);

@@ -19,6 +19,11 @@ using namespace lccalc;
 
 namespace {
 
+// How long the program may take to say that its window is shown: as slow as
+// the X server and the window manager are, the deadline of every other wait
+// for the window system.
+constexpr int kShownDeadlineMs = 60000;
+
 // argv for DisplayProblem: the program's name, then the arguments.
 class Arguments {
 public:
@@ -143,14 +148,16 @@ private slots:
         QByteArray errors;
         QElapsedTimer timer;
         timer.start();
-        while (!errors.contains("lccalc: shown") && program.state() == QProcess::Running && timer.elapsed() < 30000) {
+        while (!errors.contains("lccalc: shown") && program.state() == QProcess::Running &&
+               timer.elapsed() < kShownDeadlineMs) {
             program.waitForReadyRead(200);
             errors += program.readAllStandardError();
         }
         errors += program.readAllStandardError();
         program.kill();
         program.waitForFinished();
-        QVERIFY2(errors.contains("lccalc: shown"), errors.constData());
+        QVERIFY2(errors.contains("lccalc: shown"),
+                 qPrintable("waited for the program to say that it is shown; it said: " + QString::fromUtf8(errors)));
         if (said.isEmpty())
             QVERIFY2(!errors.contains("--lang"), errors.constData());
         else

@@ -195,7 +195,7 @@ void LanguageFitTest::coilFiguresWindow() {
     BoxRecorder boxes;
     CoilFiguresWindow figures;
     figures.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&figures));
+    QVERIFY(QTest::qWaitForWindowExposed(&figures, kWindowSystemDeadlineMs));
     for (const QLabel* label : figures.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const QString fault = LabelFault(figures, *label);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <QtTest>
 
 #include "ui/assets.h"
@@ -31,6 +32,22 @@ SpeedButton* Button(const TForm1& form, const QString& name) { return form.findC
 
 QColor PixelAt(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
 
+// The window system's word on a window's state, as Qt passes it on when it
+// comes late: the state is the window system's, but the old state is the
+// one the window had when the word was sent, not the one it has now.
+void LateStateChange(QWidget* window, Qt::WindowStates state, Qt::WindowStates staleOld) {
+    window->windowHandle()->setWindowStates(state);
+    QWindowStateChangeEvent event(staleOld);
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
+}
+
+QStringList ShownCalcWindows(const ProgramWindows& windows) {
+    QStringList shown;
+    for (const CalcWindow* window : windows.Form1->findChildren<CalcWindow*>(Qt::FindDirectChildrenOnly))
+        if (window->IsShown()) shown << window->objectName();
+    return shown;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -50,6 +67,8 @@ private slots:
     void coveredOrMinimisedWindowIsHidden();
     void doubleClickShowsAndHides();
     void minimisingTakesTheShownWindowsAlong();
+    void lateStateChanges_data();
+    void lateStateChanges();
     void speedButtonMouse_data();
     void speedButtonMouse();
     void ending_data();
@@ -404,12 +423,46 @@ void MainWindowTest::minimisingTakesTheShownWindowsAlong() {
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
 
     windows.Form1->showNormal();
-    QStringList shown;
-    for (const CalcWindow* window : windows.Form1->findChildren<CalcWindow*>(Qt::FindDirectChildrenOnly))
-        if (window->IsShown()) shown << window->objectName();
-    QCOMPARE(shown, (QStringList{"Form2", "Form4"}));
+    QCOMPARE(ShownCalcWindows(windows), (QStringList{"Form2", "Form4"}));
     QCOMPARE(windows.Form2->Edit1->text(), QStringLiteral("7"));
     QCOMPARE(windows.Form2->pos(), QPoint(7, 323));
+}
+
+void MainWindowTest::lateStateChanges_data() {
+    QTest::addColumn<bool>("restore");  // restored before the late words come
+    QTest::addColumn<int>("staleOld");
+    QTest::addColumn<QList<int>>("late");
+    QTest::addColumn<QStringList>("shown");
+    const int normal = Qt::WindowNoState;
+    const int minimised = Qt::WindowMinimized;
+    // On X11 beside a busy window manager: a word of the still normal window
+    // and one of the iconified one come only after the program's own minimise
+    // (or restore); the last comes as from the state the first left behind.
+    QTest::newRow("minimised: late restore, late minimise")
+        << false << minimised << QList<int>{normal, minimised} << QStringList{};
+    QTest::newRow("restored: late minimise, late restore")
+        << true << normal << QList<int>{minimised, normal} << QStringList{"Form2", "Form4"};
+}
+
+// Whatever old state the change names, the calculation windows follow the
+// main window's state as it is now.
+void MainWindowTest::lateStateChanges() {
+    QFETCH(bool, restore);
+    QFETCH(int, staleOld);
+    QFETCH(QList<int>, late);
+    QFETCH(QStringList, shown);
+    const ProgramWindows windows = CreateWindows();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.Form1.get()));
+    windows.Form2->SetShown(true);
+    windows.Form4->SetShown(true);
+    windows.Form1->showMinimized();
+    if (restore) windows.Form1->showNormal();
+    QCoreApplication::processEvents();  // what the platform has to say of the program's own change
+    QCOMPARE(ShownCalcWindows(windows), shown);
+
+    for (int state : late) LateStateChange(windows.Form1.get(), Qt::WindowStates(state), Qt::WindowStates(staleOld));
+    QCOMPARE(windows.Form1->isMinimized(), !restore);
+    QCOMPARE(ShownCalcWindows(windows), shown);
 }
 
 void MainWindowTest::speedButtonMouse_data() {

@@ -406,13 +406,24 @@ class LayoutTest(PageTest):
 # reports them (buffered: from before this script ran), summed.
 LAYOUT_SHIFTS_JS = """
 const done = arguments[arguments.length - 1];
-new PerformanceObserver((list, observer) => {
-  observer.disconnect();
-  const entries = list.getEntries();
-  done([entries.reduce((sum, e) => sum + e.value, 0), entries.length]);
-}).observe({type: "layout-shift", buffered: true});
-// Without any entry the observer is never called: give the sum of none.
-setTimeout(() => done([0, 0]), 500);
+// Without any shift the observer would never be called: a mark made after
+// the buffered shifts reach it comes after them, and says that they are all
+// in, however long the browser takes to tell.
+const end = "lccalc-layout-shifts-read";
+let sum = 0, count = 0;
+const observer = new PerformanceObserver((list) => {
+  for (const shift of list.getEntriesByType("layout-shift")) {
+    sum += shift.value;
+    count += 1;
+  }
+  if (list.getEntriesByName(end).length > 0) {
+    observer.disconnect();
+    done([sum, count]);
+  }
+});
+observer.observe({type: "layout-shift", buffered: true});
+observer.observe({type: "mark"});
+performance.mark(end);
 """
 
 # Scrolls a form into view, fills its fields, submits it as its button does, and waits two frames

@@ -21,6 +21,7 @@ failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 cli=$(windows_path "$folder/lccalc-cli.exe") gui=$(windows_path "$folder/lccalc.exe")
+desktop=$(cd "$(dirname "$0")/../desktop" && pwd)
 
 # Sets shown to what a cmd.exe console shows of the program's run (Wine's
 # console draws some blanks as cursor moves: those as blanks, its other
@@ -72,12 +73,15 @@ box() {  # box NAME ARG...
   shift
   "$wine" start /wait "$gui" "$@" </dev/null >/dev/null 2>&1 &
   local pid=$!
-  window=$(timeout 30 xdotool search --sync --name '^lccalc$' 2>/dev/null | head -1)
+  window=$(timeout 60 xdotool search --sync --name '^lccalc$' 2>/dev/null | head -1)
   if [[ -z $window ]]; then
-    fail "lccalc.exe $* without a console showed no box"
+    fail "lccalc.exe $* without a console showed no box within 60 s"
   else
-    sleep 1
-    [[ -n $shots ]] && import -window root "$shots/box-$name.png"
+    if [[ -n $shots ]]; then
+      # The box painted: the screen still.
+      "$desktop/wait_for_still_screen.sh" || fail "lccalc.exe $*: the box's screen did not settle"
+      import -window root "$shots/box-$name.png"
+    fi
     xdotool windowactivate --sync "$window" key Return 2>/dev/null || true
   fi
   wait "$pid"
@@ -97,14 +101,27 @@ if [[ -n $shots ]]; then
       printf 'chcp %s\r\n' "$codepage"
       for lang in ru en de; do printf '"%s" --lang %s inductance 1000 100\r\n' "$cli" "$lang"; done
       printf '"%s" --lang de coil-inductance 5 2 0.5 1\r\n' "$cli"
+      printf '@echo done> C:\\console-%s.done\r\n' "$codepage"
     } >"$batch"
+    done_file=$WINEPREFIX/drive_c/console-$codepage.done
+    rm -f "$done_file"
     "$wine" wineconsole cmd /k 'C:\console-'"$codepage"'.bat' >/dev/null 2>&1 &
-    window=$(timeout 30 xdotool search --sync --name 'cmd.exe' 2>/dev/null | head -1)
-    sleep 3
-    [[ -n $window ]] && import -window "$window" "$shots/console-$codepage.png"
+    window=$(timeout 60 xdotool search --sync --name 'cmd.exe' 2>/dev/null | head -1)
+    # Every command of the batch has run once its last line has written the
+    # file, and the console has drawn their words once the screen is still.
+    for _ in $(seq 600); do
+      [[ -e $done_file ]] && break
+      sleep 0.1
+    done
+    if [[ -z $window || ! -e $done_file ]]; then
+      fail "the console of code page $codepage did not run its commands within 60 s"
+    else
+      "$desktop/wait_for_still_screen.sh" || fail "the console of code page $codepage: the screen did not settle"
+      import -window "$window" "$shots/console-$codepage.png"
+    fi
     "$wine" taskkill /f /im cmd.exe >/dev/null 2>&1 || true
     wait
-    rm -f "$batch"
+    rm -f "$batch" "$done_file"
   done
 fi
 ((failed == 0))

@@ -57,6 +57,13 @@ from drive_lccalc import Failure, wait_for  # noqa: E402
 FAULTS = [["1e39", "1"], ["1e5000", "1"], ["1", "-1e5000"], ["1", "1", "1", "1e39"], ["1e5000", "1", "1"]]
 
 
+def wait_for_still_screen():
+    """Until the screen has stopped changing (a window's or a tooltip's
+    painting done, or its going), under the one deadline."""
+    subprocess.run([os.path.join(x11.HERE, "..", "desktop", "wait_for_still_screen.sh"),
+                    "--timeout", str(int(x11.DEADLINE))], check=True)
+
+
 def designed_places():
     """Each calculation window's designed frame position and its edits' (in
     field order) and button's rectangles, from ui/window_layout.json, the
@@ -139,8 +146,10 @@ class Run:
             x11.click(self.desk, window, point)
         except Failure:
             # A speed button's tooltip can stand under the pointer: it goes
-            # when the pointer leaves the window, and then the click is tried again.
-            x11.run("xdotool", "mousemove", "0", "0", "sleep", "0.5")
+            # when the pointer leaves the window (the screen still once it
+            # has gone), and then the click is tried again.
+            x11.run("xdotool", "mousemove", "0", "0")
+            wait_for_still_screen()
             x11.click(self.desk, window, point)
 
     def frame_rect(self, window):
@@ -267,7 +276,7 @@ class Run:
             for index in range(5):
                 shown.append(self.show(main, index, shown))
             if shots:
-                subprocess.run([os.path.join(x11.HERE, "..", "desktop", "wait_for_still_screen.sh")], check=True)
+                wait_for_still_screen()
                 name = os.path.join(shots, f"windows-{self.lang_code()}-{scale:g}x.png")
                 subprocess.run(["import", "-window", "root", name], check=True)
                 print(f"  screenshot {name}")
@@ -328,7 +337,7 @@ class Run:
                 desk.activate(main)
                 self.click(main, centre(EXIT_BUTTON, scale, PANEL))
             elif how == "alt-f4":
-                desk.alt_f4(main)
+                x11.leave_by_alt_f4(desk, None, main)  # pressed once more where the key was lost
             else:
                 self.show(main, 0)
                 desk.close_request(main)
