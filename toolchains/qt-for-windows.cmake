@@ -24,14 +24,16 @@ execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH OUTPUT_VARIABLE 
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${lccalc_host_multiarch}/cmake CACHE PATH "The host Qt's CMake files")
 # A build folder configured with another Qt (an older key) forgets that one's
-# package folders, so that a new key takes effect without a fresh folder.
+# package folders, so that a new key takes effect without a fresh folder:
+# all of them, Qt6BundledPcre2_DIR too, or the program links the old key's
+# PCRE2 beside the new Qt.
 if(DEFINED CACHE{Qt6_DIR})
   string(FIND "${Qt6_DIR}" "${LCCALC_QT_WINDOWS}/" lccalc_qt_at)
   if(NOT lccalc_qt_at EQUAL 0)
     message(STATUS "Qt for Windows: this folder used ${Qt6_DIR}; taking ${LCCALC_QT_WINDOWS}")
     get_cmake_property(lccalc_cached CACHE_VARIABLES)
     foreach(variable IN LISTS lccalc_cached)
-      if(variable MATCHES "^Qt6[A-Za-z]*_DIR$")
+      if(variable MATCHES "^Qt6[A-Za-z0-9]*_DIR$")
         unset(${variable} CACHE)
       endif()
     endforeach()
