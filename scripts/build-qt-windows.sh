@@ -97,7 +97,9 @@ QT_OPTIONS=(
   -DFEATURE_filesystemwatcher=OFF
   -DFEATURE_hijricalendar=OFF
   -DFEATURE_jalalicalendar=OFF
-  "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+  # PCRE2 without its JIT compiler (147 kB): the program matches no regular
+  # expression of its own, and the few of Qt's code run interpreted.
+  "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections -DPCRE2_DISABLE_JIT"
   "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
 )
 mingw=x86_64-w64-mingw32
