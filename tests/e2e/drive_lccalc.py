@@ -380,7 +380,15 @@ class Program:
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, exc_type, exc, traceback):
+        # A scenario that failed says whether the program was still running
+        # then and what it wrote, so that a crash (a sanitizer's report) is
+        # told from a window that did not come.
+        if exc_type is not None:
+            state = ("still running" if self.running()
+                     else f"ended with exit status {describe_status(self.process.returncode)}")
+            output = self.last_output().strip() or "(nothing)"
+            print(f"  the program when the scenario failed: {state}; its output: {output}", file=sys.stderr)
         self.end_quietly()
         return False
 

@@ -2,6 +2,8 @@
 """The end-to-end driver's own safeguards, which the scenarios rely on to
 fail rather than pass without testing."""
 
+import contextlib
+import io
 import os
 import subprocess
 import sys
@@ -63,6 +65,21 @@ class ProgramTest(unittest.TestCase):
         with self.assertRaisesRegex(drive.Failure, r"did not end within 0\.2 s \(the main window is still shown\)"):
             program.wait_for_exit(timeout=0.2, state=lambda: "the main window is still shown")
         self.assertFalse(program.running())
+
+    def test_a_failed_scenario_tells_how_the_program_stood(self):
+        cases = [
+            ("crashed", ["sh", "-c", "echo 'ERROR: AddressSanitizer' >&2; kill -SEGV $$"],
+             "ended with exit status 139 (SIGSEGV); its output: ERROR: AddressSanitizer"),
+            ("running", ["sleep", "600"], "still running; its output: (nothing)"),
+        ]
+        for what, command, told in cases:
+            with self.subTest(what), self.assertRaises(drive.Failure):
+                with contextlib.redirect_stderr(io.StringIO()) as said, drive.Program(command) as program:
+                    if what == "crashed":
+                        program.process.wait(10)
+                    raise drive.Failure("a window did not come")
+            self.assertIn(f"the program when the scenario failed: {told}", said.getvalue())
+            self.assertFalse(program.running())
 
 
 class FakeNode:
