@@ -14,7 +14,7 @@
 # options (QT_OPTIONS): another Qt version, compiler or option makes
 # another folder, and an existing one is used as it is. Only Widgets, Gui,
 # Core and Test are built, without network, SQL, D-Bus, printing, OpenGL or
-# Vulkan. Needs the windows set of scripts/debian-packages.txt. Runs as any
+# Vulkan, with the changes in toolchains/qt-patches applied to the source. Needs the windows set of scripts/debian-packages.txt. Runs as any
 # user: apt reads the source's index into the cache, not into /etc/apt.
 #
 # Environment:
@@ -120,7 +120,11 @@ CROSS_OPTIONS=(
 # another Qt.
 compilers=$($mingw-g++-posix --version | head -1; $mingw-gcc-posix --version | head -1; $mingw-windres --version | head -1) ||
   { echo "build-qt-windows: the MinGW compilers are missing (scripts/setup.sh windows)" >&2; exit 1; }
-key=$qt_version-$(printf '%s\n' "$compilers" "${CROSS_OPTIONS[@]}" "${QT_OPTIONS[@]}" | sha256sum | cut -c1-12)
+# Changes to Qt's own source (toolchains/qt-patches), each said in its
+# file; their text counts too.
+patches=("$here/../toolchains/qt-patches"/*.patch)
+patch_text=$(cat "${patches[@]}")
+key=$qt_version-$(printf '%s\n' "$compilers" "${CROSS_OPTIONS[@]}" "${QT_OPTIONS[@]}" "$patch_text" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/lccalc
 prefix=$cache/qt-windows-$key
 
@@ -171,6 +175,10 @@ apt-get "${apt_private[@]}" -q update >"$work/apt.log" 2>&1 ||
   { tail -20 "$work/apt.log" >&2; echo "build-qt-windows: apt could not fetch qt6-base $qt_source_version's source" >&2; exit 1; }
 source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
 [[ -f $source_dir/CMakeLists.txt ]] || { echo "build-qt-windows: no qtbase source in $work/src" >&2; exit 1; }
+for patch_file in "${patches[@]}"; do
+  patch -d "$source_dir" -p1 --forward --fuzz=0 --quiet <"$patch_file" ||
+    { echo "build-qt-windows: $(basename "$patch_file") does not apply to Qt $qt_version's source" >&2; exit 1; }
+done
 
 echo "build-qt-windows: configuring Qt $qt_version for x86_64-w64-mingw32 (key $key)"
 cmake -S "$source_dir" -B "$work/build" -G Ninja "${CROSS_OPTIONS[@]}" \

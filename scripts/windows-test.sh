@@ -107,6 +107,16 @@ for dll in $imports; do
 done
 [[ $(x86_64-w64-mingw32-objdump -p "$gui") == *"(Windows GUI)"* ]] || fail "lccalc.exe is not a GUI program (it would open a console)"
 [[ $(x86_64-w64-mingw32-objdump -p "$cli") == *"(Windows CUI)"* ]] || fail "lccalc-cli.exe is not a console program"
+# No standard streams in either program: nothing of ours writes through
+# them, and in a static program a stream, or the initialiser <iostream>
+# leaves in each file that includes it, links libstdc++'s streams and all
+# of its locale facets (0.8 MB a program). A library's header can bring it
+# back unseen; Qt's own two uses are taken out by toolchains/qt-patches.
+stream_users=$(find "$build" \( -name 'liblccalc*.a' -o -path '*/CMakeFiles/lccalc.dir/*.obj' \
+  -o -path '*/CMakeFiles/lccalc-cli.dir/*.obj' \) -not -path '*/tests/*' -not -path '*/bench/*' -print0 |
+  xargs -0 x86_64-w64-mingw32-nm -A -u -C |
+  sed -nE 's/^([^ ]+): +U (std::ios_base::Init::Init\(\)|std::locale::locale\(\))$/\1 \2/p')
+[[ -z $stream_users ]] || fail "the programs' own code uses the standard streams: $stream_users"
 
 # Fresh prefixes (tests/windows/wine_prefix.sh), no Mono or Gecko, and no
 # menu entries or icons written into this user's desktop.

@@ -8,6 +8,27 @@
 #include <cstdint>
 #include <limits>
 
+// Boost.Math answers out of range with a value, not an exception, in every
+// call it makes, its root finder's own included: every caller here checks
+// what comes back. An exception's message would be formatted by a string
+// stream, and a stream links all of libstdc++'s locale facets into the
+// static Windows programs.
+#define BOOST_MATH_DOMAIN_ERROR_POLICY ignore_error
+#define BOOST_MATH_POLE_ERROR_POLICY ignore_error
+#define BOOST_MATH_OVERFLOW_ERROR_POLICY ignore_error
+#define BOOST_MATH_EVALUATION_ERROR_POLICY ignore_error
+#define BOOST_MATH_ROUNDING_ERROR_POLICY ignore_error
+#define BOOST_MATH_INDETERMINATE_RESULT_ERROR_POLICY ignore_error
+// Boost.Math's headers include <iostream> for their debugging output alone
+// (BOOST_MATH_INSTRUMENT, never defined here). libstdc++'s <iostream>
+// defines a static ios_base::Init in each file that includes it, which
+// links the standard streams and the locale facets (about 0.5 MB) into a
+// static program that never uses them; its include guard, set first, keeps
+// that header out. Other libraries' <iostream> is not affected.
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1
+#endif
+
 #include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/bessel.hpp>
 #include <boost/math/special_functions/ellint_rd.hpp>
@@ -18,15 +39,9 @@ namespace lccalc::coil_physics {
 
 namespace {
 
-// Boost.Math answers out of range with a value, not an exception, and
-// computes in double throughout (not long double, whose width differs by
-// platform): every caller checks what comes back.
-using Quiet =
-    boost::math::policies::policy<boost::math::policies::domain_error<boost::math::policies::ignore_error>,
-                                  boost::math::policies::pole_error<boost::math::policies::ignore_error>,
-                                  boost::math::policies::overflow_error<boost::math::policies::ignore_error>,
-                                  boost::math::policies::evaluation_error<boost::math::policies::ignore_error>,
-                                  boost::math::policies::promote_double<false>>;
+// In double throughout (not long double, whose width differs by platform),
+// and quiet on every error (the policies' defaults, above).
+using Quiet = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
