@@ -14,8 +14,9 @@
 # options (QT_OPTIONS): another Qt version, compiler or option makes
 # another folder, and an existing one is used as it is. Only Widgets, Gui,
 # Core and Test are built, without network, SQL, D-Bus, printing, OpenGL or
-# Vulkan, with the changes in toolchains/qt-patches applied to the source. Needs the windows set of scripts/debian-packages.txt. Runs as any
-# user: apt reads the source's index into the cache, not into /etc/apt.
+# Vulkan, with the changes in toolchains/qt-patches applied to the source.
+# Needs the windows set of scripts/debian-packages.txt. Runs as any user:
+# apt reads the source's index into the cache, not into /etc/apt.
 #
 # Environment:
 #   LCCALC_JOBS   parallel jobs of the Qt build (default: nproc)

@@ -22,9 +22,10 @@
 // Boost.Math's headers include <iostream> for their debugging output alone
 // (BOOST_MATH_INSTRUMENT, never defined here). libstdc++'s <iostream>
 // defines a static ios_base::Init in each file that includes it, which
-// links the standard streams and the locale facets (about 0.5 MB) into a
-// static program that never uses them; its include guard, set first, keeps
-// that header out. Other libraries' <iostream> is not affected.
+// links the standard streams and the locale facets (0.8 MB of the Windows
+// lccalc-cli.exe) into a static program that never uses them; its include
+// guard, set first, keeps that header out. Other libraries' <iostream> is
+// not affected.
 #if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
 #define _GLIBCXX_IOSTREAM 1
 #endif
